@@ -1,0 +1,96 @@
+// zelk-batch's three outputs.
+#include "batch/batch_output.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/calculator.h"
+#include "engine/display.h"
+#include "ui/headless_front_end.h"
+
+namespace zelk {
+
+namespace {
+
+void jsonString(std::string& out, const std::string& s) {
+  out += '"';
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c >= 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string jsonNumber(double v) {
+  if (std::isnan(v)) return "\"nan\"";
+  if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+void printTape(std::FILE* out, const HeadlessFrontEnd& fe) {
+  for (const std::string& line : fe.tapeLines()) std::fprintf(out, "%14s\n", line.c_str());
+}
+
+void printDisplay(std::FILE* out, Calculator& calc) {
+  const std::string shown = displayText(calc);
+  const size_t first = shown.find_first_not_of(' ');
+  const size_t last = shown.find_last_not_of(' ');
+  const std::string trimmed = first == std::string::npos ? "" : shown.substr(first, last - first + 1);
+  std::fprintf(out, "%s\n", trimmed.c_str());
+}
+
+void printJson(std::FILE* out, Calculator& calc, const HeadlessFrontEnd& fe) {
+  std::string j = "{\"display\":";
+  jsonString(j, displayText(calc));
+  j += ",\"error\":";
+  j += calc.display.gMsgActive ? "true" : "false";
+  j += ",\"error_number\":" + std::to_string(calc.display.gMsgActive ? calc.display.lastErrorNumber : 0);
+  j += ",\"error_reason\":";
+  jsonString(j, calc.display.gMsgActive ? calc.display.lastErrorReason : "");
+  const char* names[] = {"x", "y", "z", "t"};
+  for (int k = 0; k < kStackSize; ++k) {
+    j += ",\"";
+    j += names[k];
+    j += "\":" + jsonNumber(calc.regs.gStackRegs[k].gRegister);
+  }
+  j += ",\"lastx\":" + jsonNumber(LASTX(calc));
+  j += ",\"regs\":[";
+  for (int k = 0; k < kDataRegCount; ++k) {
+    if (k) j += ',';
+    j += jsonNumber(calc.regs.gDataRegs[k].gRegister);
+  }
+  j += "],\"fin\":{\"n\":" + jsonNumber(FIN(calc, Reg_N));
+  j += ",\"i\":" + jsonNumber(FIN(calc, Reg_I));
+  j += ",\"pv\":" + jsonNumber(FIN(calc, Reg_PV));
+  j += ",\"pmt\":" + jsonNumber(FIN(calc, Reg_PMT));
+  j += ",\"fv\":" + jsonNumber(FIN(calc, Reg_FV));
+  j += "},\"begin\":";
+  j += calc.finance.gBegEndFlag ? "true" : "false";
+  j += ",\"decimals\":" + std::to_string(calc.display.wDecPlaces);
+  j += ",\"entry\":";
+  j += calc.entry.gInputActive ? "true" : "false";
+  j += ",\"prompt\":" + std::to_string(calc.dispatch.gPromptFlag);
+  j += ",\"tape\":[";
+  bool first = true;
+  for (const std::string& line : fe.tapeLines()) {
+    if (!first) j += ',';
+    first = false;
+    jsonString(j, line);
+  }
+  j += "]}\n";
+  std::fputs(j.c_str(), out);
+}
+
+}  // namespace zelk

@@ -1,0 +1,107 @@
+// zelk-batch: the calculator without a window. Key characters in, the
+// tape (or the display, or the whole state as JSON) out.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "batch/batch_keys.h"
+#include "batch/batch_output.h"
+#include "engine/calculator.h"
+#include "mathstat/mathlib.h"
+#include "ui/headless_front_end.h"
+
+namespace {
+
+enum class Output { Tape, Display, Json };
+
+constexpr char kUsage[] =
+    "Usage: zelk-batch [--json | --display] [KEYS ...]\n"
+    "Presses each character of KEYS on the Zelk RPN financial calculator and\n"
+    "prints the tape. Without KEYS the keys are read from standard input.\n"
+    "\n"
+    "Keys are the window's keyboard characters (Enter or a newline is Ent).\n"
+    "A blank, a Tab or the gap between two arguments ends a number entry.\n"
+    "\n"
+    "  --display  print only what the display shows after the last key\n"
+    "  --json     print the whole calculator state as one JSON object\n"
+    "  --help     show this help\n"
+    "  --version  show the version\n"
+    "\n"
+    "Exit status: 0 when the keys were pressed (also after \" ERROR \"),\n"
+    "2 for a bad option or a character that presses no key.\n";
+
+int refuse(const char* message) {
+  std::fprintf(stderr, "zelk-batch: %s\n", message);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Output output = Output::Tape;
+  int firstKeyArg = argc;
+  for (int a = 1; a < argc; ++a) {
+    const char* arg = argv[a];
+    if (std::strcmp(arg, "--") == 0) {
+      firstKeyArg = a + 1;
+      break;
+    }
+    if (std::strcmp(arg, "--json") == 0) {
+      output = Output::Json;
+    } else if (std::strcmp(arg, "--display") == 0) {
+      output = Output::Display;
+    } else if (std::strcmp(arg, "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (std::strcmp(arg, "--version") == 0) {
+      std::printf("zelk-batch %s\n", ZELK_VERSION);
+      return 0;
+    } else if (arg[0] == '-' && arg[1] == '-') {
+      const std::string message = std::string("unknown option ") + arg + " (see --help)";
+      return refuse(message.c_str());
+    } else {
+      firstKeyArg = a;
+      break;
+    }
+  }
+
+  zelk::mathlib::maskFloatingPointExceptions();
+  zelk::HeadlessFrontEnd frontEnd;
+  zelk::Calculator calc;
+  frontEnd.attach(calc);
+  zelk::KeyFeeder keys(calc);
+
+  if (firstKeyArg < argc) {
+    for (int a = firstKeyArg; a < argc; ++a) {
+      if (a > firstKeyArg) keys.endArgument();
+      if (!keys.feed(argv[a], std::strlen(argv[a]))) {
+        const std::string message = "character " + zelk::describeByte(keys.badByte()) +
+                                    " at argument " + std::to_string(a - firstKeyArg + 1) +
+                                    ", position " + std::to_string(keys.badOffset() + 1) +
+                                    " presses no key; nothing was done";
+        return refuse(message.c_str());
+      }
+    }
+  } else {
+    // Read in chunks: memory stays flat however long the input is.
+    char chunk[4096];
+    size_t consumed = 0;
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
+      if (!keys.feed(chunk, got)) {
+        const std::string message = "character " + zelk::describeByte(keys.badByte()) +
+                                    " at byte " + std::to_string(consumed + keys.badOffset() + 1) +
+                                    " of standard input presses no key; nothing was done";
+        return refuse(message.c_str());
+      }
+      consumed += got;
+    }
+  }
+
+  switch (output) {
+    case Output::Tape: zelk::printTape(stdout, frontEnd); break;
+    case Output::Display: zelk::printDisplay(stdout, calc); break;
+    case Output::Json: zelk::printJson(stdout, calc, frontEnd); break;
+  }
+  return 0;
+}

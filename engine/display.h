@@ -1,0 +1,27 @@
+// The display string: formatting X, the display and tape hooks, and what a
+// repaint of the display shows.
+#pragma once
+
+#include <string>
+
+namespace zelk {
+
+struct Calculator;
+
+// Rebuilds gLEDStr from X unless a number or a prompt is being typed,
+// and draws its first 14 characters.
+void UPDATELED(Calculator& calc);
+// Display refresh hook: the engine's side of redrawing the display.
+void DRAWLEDONLY(Calculator& calc);
+// Tape hooks: append the display text as a new line; rewrite the last line.
+void INSERTTAPESTR(Calculator& calc);
+void UPDATETAPESTR(Calculator& calc);
+
+// Formats X into gLEDStr as UPDATELED does, without drawing.
+void formatDisplayString(Calculator& calc);
+// What a repaint of the display would show now: the 7-character error
+// text while an error is up, else the 14 display characters (formatted
+// afresh from X unless a number or a prompt is being typed).
+std::string displayText(Calculator& calc);
+
+}  // namespace zelk

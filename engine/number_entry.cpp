@@ -1,0 +1,147 @@
+// Typing a number into the display string, feeding the register prompt,
+// and choosing the display decimals with TOP and a digit.
+#include "engine/number_entry.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
+#include "engine/calculator.h"
+#include "engine/display.h"
+#include "engine/registers.h"
+
+namespace zelk {
+
+namespace {
+
+// Typed numbers always use a point, whatever locale the program runs in.
+locale_t cLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c;
+}
+
+// The fixed-point format for 1 to 9 decimals.
+constexpr char kFixedFormats[10][10] = {"",         "%#14.1lf", "%#14.2lf", "%#14.3lf", "%#14.4lf",
+                                        "%#14.5lf", "%#14.6lf", "%#14.7lf", "%#14.8lf", "%#14.9lf"};
+
+void digitKey(Calculator& calc, char digit, int16_t places) {
+  if (calc.dispatch.gTopShift != 0) {
+    calc.display.wDecPlaces = places;
+    std::memcpy(calc.display.wFormat, kFixedFormats[places], sizeof calc.display.wFormat);
+    calc.dispatch.gTopShift = 0;
+    return;
+  }
+  DOINPUTCHAR(calc, digit);
+}
+
+}  // namespace
+
+double readTypedNumber(const char* text) {
+  while (*text == ' ') ++text;
+  return strtod_l(text, nullptr, cLocale());
+}
+
+void FUNCT_ONE(Calculator& calc) { digitKey(calc, '1', 1); }
+void FUNCT_TWO(Calculator& calc) { digitKey(calc, '2', 2); }
+void FUNCT_THREE(Calculator& calc) { digitKey(calc, '3', 3); }
+void FUNCT_FOUR(Calculator& calc) { digitKey(calc, '4', 4); }
+void FUNCT_FIVE(Calculator& calc) { digitKey(calc, '5', 5); }
+void FUNCT_SIX(Calculator& calc) { digitKey(calc, '6', 6); }
+void FUNCT_SEVEN(Calculator& calc) { digitKey(calc, '7', 7); }
+void FUNCT_EIGHT(Calculator& calc) { digitKey(calc, '8', 8); }
+void FUNCT_NINE(Calculator& calc) { digitKey(calc, '9', 9); }
+void FUNCT_ZERO(Calculator& calc) { DOINPUTCHAR(calc, '0'); }
+
+void DOINPUTCHAR(Calculator& calc, char wChar) {
+  if (calc.dispatch.gPromptFlag != 0) {
+    INSERTPROMPTCHAR(calc, wChar);
+    return;
+  }
+  if (calc.entry.gInputActive == 0) {
+    calc.entry.gInputActive = 1;
+    INIT_LEDSTR(calc);
+    INSERTTAPESTR(calc);  // an empty line that follows the typing
+    if (calc.entry.gStackLiftEnabled == 1) LIFTTHESTACK(calc);
+    calc.entry.gStackLiftEnabled = 1;
+  }
+  if (calc.display.gLEDStr[0] == ' ') INSERTINPUTCHAR(calc, wChar);
+  // Read back even when the character was dropped.
+  X(calc) = readTypedNumber(calc.display.gLEDStr);
+}
+
+void INIT_LEDSTR(Calculator& calc) {
+  std::memset(calc.display.gLEDStr, ' ', kDisplayWidth);
+  calc.display.gLEDStr[kDisplayWidth] = '\0';
+}
+
+void INSERTINPUTCHAR(Calculator& calc, char wChar) {
+  char* s = calc.display.gLEDStr;
+  std::memmove(s, s + 1, kDisplayWidth - 1);
+  s[kDisplayWidth - 1] = wChar;
+  DRAWLEDONLY(calc);
+  UPDATETAPESTR(calc);
+}
+
+void FUNCT_DECIMALPT(Calculator& calc) {
+  // A number begun with the point starts with a zero.
+  if (calc.dispatch.gPromptFlag == 0 && calc.entry.gInputActive == 0) DOINPUTCHAR(calc, '0');
+  DOINPUTCHAR(calc, '.');
+}
+
+void FUNCT_EEX(Calculator& calc) {
+  const char* s = calc.display.gLEDStr;
+  if (calc.entry.gInputActive == 1 && s[0] == ' ' && s[1] == ' ') {
+    DOINPUTCHAR(calc, 'E');
+    DOINPUTCHAR(calc, '+');
+  }
+}
+
+void FUNCT_CHS(Calculator& calc) {
+  char* s = calc.display.gLEDStr;
+  if (calc.entry.gInputActive == 0) {
+    X(calc) = 0 - X(calc);  // 0 stays +0
+  } else {
+    int p = 0;
+    while (p < kDisplayWidth && s[p] == ' ') ++p;
+    const char* e = static_cast<const char*>(std::memchr(s, 'E', kDisplayWidth));
+    if (e != nullptr) {
+      // With an exponent typed, CHS changes the exponent's sign. The sign
+      // always follows the marker within the 14 places.
+      const int at = static_cast<int>(e - s) + 1;
+      if (at < kDisplayWidth) s[at] = s[at] == '+' ? '-' : '+';
+      X(calc) = readTypedNumber(s);
+    } else {
+      X(calc) = 0 - X(calc);
+      if (p < kDisplayWidth && s[p] == '-') {
+        s[p] = ' ';
+      } else if (p > 0) {
+        s[p - 1] = '-';
+      }
+    }
+  }
+  DRAWLEDONLY(calc);
+  UPDATETAPESTR(calc);
+}
+
+void INSERTPROMPTCHAR(Calculator& calc, char wChar) {
+  char* s = calc.display.gLEDStr;
+  // The designation goes after the first blank ("STO _": position 4).
+  const char* blank = static_cast<const char*>(std::memchr(s, ' ', kDisplayWidth - 2));
+  if (blank == nullptr) return;
+  const int q = static_cast<int>(blank - s) + 1;
+  if (s[q] == '_') {
+    s[q] = wChar;
+    if (wChar == '.') {
+      s[q + 1] = '_';
+    } else {
+      calc.dispatch.gPromptFlag = 2;
+    }
+  } else if (wChar != '.') {
+    s[q + 1] = wChar;
+    calc.dispatch.gPromptFlag = 2;
+  }
+  DRAWLEDONLY(calc);
+}
+
+}  // namespace zelk

@@ -1,0 +1,32 @@
+// Number entry: digits, the point, EEX and CHS typed into the display
+// string, the register prompt's characters, and the choice of decimals.
+#pragma once
+
+namespace zelk {
+
+struct Calculator;
+
+void FUNCT_ONE(Calculator& calc);
+void FUNCT_TWO(Calculator& calc);
+void FUNCT_THREE(Calculator& calc);
+void FUNCT_FOUR(Calculator& calc);
+void FUNCT_FIVE(Calculator& calc);
+void FUNCT_SIX(Calculator& calc);
+void FUNCT_SEVEN(Calculator& calc);
+void FUNCT_EIGHT(Calculator& calc);
+void FUNCT_NINE(Calculator& calc);
+void FUNCT_ZERO(Calculator& calc);
+void FUNCT_CHS(Calculator& calc);
+void FUNCT_EEX(Calculator& calc);
+void FUNCT_DECIMALPT(Calculator& calc);
+
+void DOINPUTCHAR(Calculator& calc, char wChar);
+void INSERTINPUTCHAR(Calculator& calc, char wChar);
+void INSERTPROMPTCHAR(Calculator& calc, char wChar);
+void INIT_LEDSTR(Calculator& calc);
+
+// Reads a display text as a number the way typed entry does: leading
+// blanks, a sign, digits and a point, an exponent, as far as they go.
+double readTypedNumber(const char* text);
+
+}  // namespace zelk
