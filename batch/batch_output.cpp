@@ -47,7 +47,8 @@ void printDisplay(std::FILE* out, Calculator& calc) {
   const std::string shown = displayText(calc);
   const size_t first = shown.find_first_not_of(' ');
   const size_t last = shown.find_last_not_of(' ');
-  const std::string trimmed = first == std::string::npos ? "" : shown.substr(first, last - first + 1);
+  const std::string trimmed =
+      first == std::string::npos ? "" : shown.substr(first, last - first + 1);
   std::fprintf(out, "%s\n", trimmed.c_str());
 }
 
@@ -56,7 +57,8 @@ void printJson(std::FILE* out, Calculator& calc, const HeadlessFrontEnd& fe) {
   jsonString(j, displayText(calc));
   j += ",\"error\":";
   j += calc.display.gMsgActive ? "true" : "false";
-  j += ",\"error_number\":" + std::to_string(calc.display.gMsgActive ? calc.display.lastErrorNumber : 0);
+  j += ",\"error_number\":" +
+       std::to_string(calc.display.gMsgActive ? calc.display.lastErrorNumber : 0);
   j += ",\"error_reason\":";
   jsonString(j, calc.display.gMsgActive ? calc.display.lastErrorReason : "");
   const char* names[] = {"x", "y", "z", "t"};

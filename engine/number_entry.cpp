@@ -2,10 +2,11 @@
 // and choosing the display decimals with TOP and a digit.
 #include "engine/number_entry.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 #include "engine/calculator.h"
 #include "engine/display.h"

@@ -34,7 +34,8 @@ void MemoryEditControl::replaceSel(std::string_view text) {
   const int removed = selEnd_ - selStart_;
   const int room = limit_ - (textLength() - removed);
   if (room <= 0 && removed == 0) return;
-  if (static_cast<int>(text.size()) > room) text = text.substr(0, static_cast<size_t>(std::max(room, 0)));
+  if (static_cast<int>(text.size()) > room)
+    text = text.substr(0, static_cast<size_t>(std::max(room, 0)));
 
   const char* d = data();
   lineCount_ -= static_cast<int>(std::count(d + selStart_, d + selEnd_, '\n'));

@@ -103,8 +103,7 @@ void Tape::scroll(ScrollRequest request, int thumbPos) {
         act(currThumbPos_ - old);
       }
       break;
-    case ScrollRequest::ThumbTrack:
-      break;
+    case ScrollRequest::ThumbTrack: break;
     case ScrollRequest::Top:
       currThumbPos_ = 0;
       bar_.setPos(currThumbPos_, true);

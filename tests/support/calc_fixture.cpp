@@ -9,7 +9,8 @@ namespace zelk::test {
 
 void CalcTest::press(const std::string& keys) {
   KeyFeeder feeder(calc);
-  ASSERT_TRUE(feeder.feed(keys.data(), keys.size())) << "no key for " << describeByte(feeder.badByte());
+  ASSERT_TRUE(feeder.feed(keys.data(), keys.size()))
+      << "no key for " << describeByte(feeder.badByte());
 }
 
 std::string CalcTest::display() { return displayText(calc); }
