@@ -7,11 +7,13 @@
 
 namespace zelk::test {
 
-void CalcTest::press(const std::string& keys) {
+void pressKeys(Calculator& calc, const std::string& keys) {
   KeyFeeder feeder(calc);
   ASSERT_TRUE(feeder.feed(keys.data(), keys.size()))
       << "no key for " << describeByte(feeder.badByte());
 }
+
+void CalcTest::press(const std::string& keys) { pressKeys(calc, keys); }
 
 std::string CalcTest::display() { return displayText(calc); }
 

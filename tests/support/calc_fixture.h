@@ -37,6 +37,9 @@ class CalcTest : public ::testing::Test {
   Calculator calc;
 };
 
+// Presses `keys` on any calculator, as CalcTest::press does.
+void pressKeys(Calculator& calc, const std::string& keys);
+
 // A copy of every register value and the tape, to check that an error
 // changed nothing.
 struct Snapshot {

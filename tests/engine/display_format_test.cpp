@@ -1,0 +1,74 @@
+// Formatting X for the display: fixed, scientific and general forms, their
+// borders, wide fixed-point texts and values that are not numbers.
+#include <cmath>
+#include <limits>
+
+#include "engine/display.h"
+#include "support/calc_fixture.h"
+
+namespace zelk::test {
+namespace {
+
+struct FormatCase {
+  double x;
+  int decimals;
+  const char* text;  // the whole display string
+};
+
+class DisplayFormat : public CalcTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(DisplayFormat, FormatsX) {
+  const FormatCase& c = GetParam();
+  press(std::string("t") + static_cast<char>('0' + c.decimals));
+  X(calc) = c.x;
+  formatDisplayString(calc);
+  EXPECT_EQ(std::string(calc.display.gLEDStr), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayFormat,
+    ::testing::Values(
+        FormatCase{0, 2, "          0.00"}, FormatCase{7.5, 2, "          7.50"},
+        FormatCase{-1, 2, "         -1.00"}, FormatCase{0.5, 2, "           0.5"},
+        FormatCase{2e-5, 2, "         2E-05"}, FormatCase{1e9, 2, "  1.000000E+09"},
+        FormatCase{-1e9, 2, " -1.000000E+09"}, FormatCase{999999999.0, 2, "  999999999.00"},
+        FormatCase{-0.25, 2, "         -0.25"}, FormatCase{-0.25, 9, "         -0.25"},
+        FormatCase{1, 2, "          1.00"}, FormatCase{1e-300, 2, "        1E-300"},
+        FormatCase{-999999999.5, 9, "-999999999.500000000"},
+        FormatCase{999999999.9999999, 3, "1000000000.000"},
+        FormatCase{std::numeric_limits<double>::max(), 2, " 1.797693E+308"},
+        FormatCase{HUGE_VAL, 2, "           INF"}, FormatCase{-HUGE_VAL, 2, "          -INF"},
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), 2, "           NAN"}));
+
+TEST_F(CalcTest, StartDisplayIsTenBlanksAndZero) {
+  EXPECT_EQ(display(), "          0.00");
+  EXPECT_EQ(tape(), std::vector<std::string>{"          0.00"});
+}
+
+TEST_F(CalcTest, WideTextShowsFirstFourteenAndTapesWhole) {
+  press("t9999999999.5h\n");
+  EXPECT_EQ(fe.shownText(), "-999999999.500");
+  press("1*");
+  EXPECT_EQ(lastTapeLine(), "-999999999.500000000");
+}
+
+TEST_F(CalcTest, EveryErrorShowsTheSameText) {
+  for (const char* keys : {"1\n0/", "0\n1r", "0\n1L"}) {
+    pressKeys(calc, keys);
+    EXPECT_EQ(display(), " ERROR ") << keys;
+    EXPECT_EQ(calc.display.lastErrorNumber, 1) << keys;
+    pressKeys(calc, "bh");
+  }
+}
+
+TEST_F(CalcTest, ErrorSurvivesARepaintUntilTheNextKey) {
+  press("1\n0/");
+  EXPECT_EQ(display(), " ERROR ");
+  EXPECT_EQ(display(), " ERROR ");
+  press("5");
+  EXPECT_EQ(display(), "             5");
+  EXPECT_EQ(y(), 0) << "the 0 that was not divided by is pushed";
+}
+
+}  // namespace
+}  // namespace zelk::test
