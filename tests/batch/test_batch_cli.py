@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""zelk-batch from the outside: options, refusals, bad bytes, long input,
+and the JSON it writes."""
+import json
+import math
+import resource
+import subprocess
+import sys
+import unittest
+
+BATCH = sys.argv[1] if len(sys.argv) > 1 else "zelk-batch"
+
+
+def run(args, stdin=b""):
+    return subprocess.run([BATCH, *args], input=stdin, capture_output=True, timeout=120)
+
+
+def peak_kib(args, stdin):
+    """Peak resident memory of one run, from the child's rusage."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    result = run(args, stdin)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    return result, max(after, before)
+
+
+class Options(unittest.TestCase):
+    def test_help_and_version(self):
+        r = run(["--help"])
+        self.assertEqual(r.returncode, 0)
+        self.assertIn(b"Usage: zelk-batch", r.stdout)
+        r = run(["--version"])
+        self.assertEqual(r.returncode, 0)
+        self.assertRegex(r.stdout.decode(), r"^zelk-batch \d+\.\d+")
+
+    def test_unknown_option_is_refused(self):
+        r = run(["--frobnicate", "1"])
+        self.assertEqual(r.returncode, 2)
+        self.assertEqual(r.stdout, b"")
+        self.assertIn(b"--frobnicate", r.stderr)
+
+
+class Refusals(unittest.TestCase):
+    def check_refused(self, args, stdin=b"", needle=b""):
+        r = run(args, stdin)
+        self.assertEqual(r.returncode, 2, r.stderr)
+        self.assertEqual(r.stdout, b"")
+        self.assertEqual(r.stderr.count(b"\n"), 1, "one line on standard error")
+        self.assertIn(needle, r.stderr)
+
+    def test_character_without_key(self):
+        self.check_refused(["12", "3Q"], needle=b"'Q' at argument 2, position 2")
+
+    def test_bytes_from_stdin(self):
+        for bad, name in ((b"\x00", b"0x00"), (b"\xff\xfe", b"0xFF"), (b"\xc3\xa9", b"0xC3"),
+                          (b"N", b"'N'"), (b"\x1b", b"0x1B")):
+            with self.subTest(bad=bad):
+                self.check_refused([], b"12+" + bad + b"3", needle=name)
+
+    def test_refused_after_many_good_keys(self):
+        self.check_refused([], b"1\n2+" * 100000 + b"?", needle=b"byte 400001")
+
+
+class Runs(unittest.TestCase):
+    def test_stdin_and_crlf(self):
+        r = run([], b"6\r\n3-")
+        self.assertEqual(r.returncode, 0)
+        self.assertEqual(r.stdout.decode().split(), ["0.00", "6", "3", "3.00"])
+
+    def test_error_still_exits_zero(self):
+        r = run(["--display", "1\n0/"])
+        self.assertEqual((r.returncode, r.stdout), (0, b"ERROR\n"))
+
+    def test_million_keys_in_flat_memory(self):
+        small, small_kib = peak_kib([], b"12+" * 3000)
+        big, big_kib = peak_kib([], b"12+" * 340000)
+        self.assertEqual(small.returncode, 0)
+        self.assertEqual(big.returncode, 0)
+        lines = big.stdout.decode().splitlines()
+        self.assertEqual(lines[-1].strip(), f"{12 * 340000:,.2f}".replace(",", ""))
+        self.assertLess(big_kib - small_kib, 4096, "memory grew with the input")
+
+
+class Json(unittest.TestCase):
+    def test_fields(self):
+        r = run(["--json", "5\n3+", "7m.2", "tb"])
+        self.assertEqual(r.returncode, 0)
+        j = json.loads(r.stdout)
+        self.assertEqual(j["x"], 7)
+        self.assertEqual(j["y"], 8)
+        self.assertEqual(j["regs"][12], 7)
+        self.assertEqual(len(j["regs"]), 20)
+        self.assertEqual(set(j["fin"]), {"n", "i", "pv", "pmt", "fv"})
+        self.assertEqual(j["display"], "          7.00")
+        self.assertFalse(j["error"])
+        self.assertEqual(j["decimals"], 2)
+        self.assertEqual(j["prompt"], 0)
+        self.assertEqual(j["tape"][-1], "7")
+
+    def test_numbers_read_back_exactly(self):
+        r = run(["--json", "1\n3/", "2\n3/"])
+        j = json.loads(r.stdout)
+        self.assertEqual(j["x"], 2 / 3)
+        self.assertEqual(j["y"], 1 / 3)
+
+    def test_error_and_entry(self):
+        j = json.loads(run(["--json", "1\n0/"]).stdout)
+        self.assertTrue(j["error"])
+        self.assertEqual(j["display"], " ERROR ")
+        self.assertEqual(j["error_number"], 1)
+        j = json.loads(run(["--json", "1.5x"]).stdout)
+        self.assertTrue(j["entry"])
+        self.assertEqual(j["display"], "         1.5E+")
+
+    def test_infinity_as_string(self):
+        j = json.loads(run(["--json", "1x999"]).stdout)
+        self.assertEqual(j["x"], "inf")
+        self.assertTrue(math.isinf(float(j["x"])))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]], verbosity=1)
