@@ -1,7 +1,9 @@
 // The silent mathematics library: the standard functions, with infinite
-// results turned into the overflow value the operations compare with.
+// results turned into the overflow value the operations compare with, and
+// errno left as the caller had it.
 #include "mathstat/mathlib.h"
 
+#include <cerrno>
 #include <cfenv>
 #include <cmath>
 
@@ -9,24 +11,51 @@ namespace zelk::mathlib {
 
 namespace {
 
-// A finite argument whose result overflowed gives the overflow value,
-// with the sign the result had.
-double clampOverflow(double r) {
-  if (std::isinf(r)) return r > 0 ? kOverflow : -kOverflow;
-  return r;
-}
+// The standard library reports range and domain failures through errno;
+// the calculator promises that nothing observable changes, so each call
+// puts errno back on the way out.
+class KeepErrno {
+ public:
+  KeepErrno() : saved_(errno) {}
+  ~KeepErrno() { errno = saved_; }
+  KeepErrno(const KeepErrno&) = delete;
+  KeepErrno& operator=(const KeepErrno&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace
 
-double sqrt(double v) { return std::sqrt(v); }
+double sqrt(double v) {
+  KeepErrno keep;
+  return std::sqrt(v);  // NaN below zero
+}
 
-double pow(double y, double x) { return clampOverflow(std::pow(y, x)); }
+// A result too large in either direction is "the" overflow value, never
+// its negative: the power compares with it to refuse the result, and a
+// negative base with an odd exponent overflows just as surely. Results too
+// small come back as the library gives them (a subnormal, or 0 below the
+// smallest one).
+double pow(double y, double x) {
+  KeepErrno keep;
+  const double r = std::pow(y, x);
+  return std::isinf(r) ? kOverflow : r;
+}
 
-double exp(double v) { return clampOverflow(std::exp(v)); }
+double exp(double v) {
+  KeepErrno keep;
+  const double r = std::exp(v);
+  return std::isinf(r) ? kOverflow : r;
+}
 
+// log(0) is minus the overflow value, log(+inf) the overflow value, and a
+// negative argument NaN.
 double log(double v) {
-  // log(0) is minus the overflow value, log(+inf) the overflow value.
-  return clampOverflow(std::log(v));
+  KeepErrno keep;
+  const double r = std::log(v);
+  if (std::isinf(r)) return r > 0 ? kOverflow : -kOverflow;
+  return r;
 }
 
 double modf(double v, double* ip) { return std::modf(v, ip); }
