@@ -1,43 +1,12 @@
 // zelk-batch's three outputs.
 #include "batch/batch_output.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "ui/headless_front_end.h"
+#include "ui/json_text.h"
 
 namespace zelk {
-
-namespace {
-
-void jsonString(std::string& out, const std::string& s) {
-  out += '"';
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20 || c >= 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += '"';
-}
-
-}  // namespace
-
-std::string jsonNumber(double v) {
-  if (std::isnan(v)) return "\"nan\"";
-  if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
 
 void printTape(std::FILE* out, const HeadlessFrontEnd& fe) {
   for (const std::string& line : fe.tapeLines()) std::fprintf(out, "%14s\n", line.c_str());
@@ -54,13 +23,13 @@ void printDisplay(std::FILE* out, Calculator& calc) {
 
 void printJson(std::FILE* out, Calculator& calc, const HeadlessFrontEnd& fe) {
   std::string j = "{\"display\":";
-  jsonString(j, displayText(calc));
+  j += jsonString(displayText(calc));
   j += ",\"error\":";
   j += calc.display.gMsgActive ? "true" : "false";
   j += ",\"error_number\":" +
        std::to_string(calc.display.gMsgActive ? calc.display.lastErrorNumber : 0);
   j += ",\"error_reason\":";
-  jsonString(j, calc.display.gMsgActive ? calc.display.lastErrorReason : "");
+  j += jsonString(calc.display.gMsgActive ? calc.display.lastErrorReason : "");
   const char* names[] = {"x", "y", "z", "t"};
   for (int k = 0; k < kStackSize; ++k) {
     j += ",\"";
@@ -89,7 +58,7 @@ void printJson(std::FILE* out, Calculator& calc, const HeadlessFrontEnd& fe) {
   for (const std::string& line : fe.tapeLines()) {
     if (!first) j += ',';
     first = false;
-    jsonString(j, line);
+    j += jsonString(line);
   }
   j += "]}\n";
   std::fputs(j.c_str(), out);

@@ -7,15 +7,17 @@
 #include "batch/batch_keys.h"
 #include "batch/batch_output.h"
 #include "engine/calculator.h"
+#include "engine/dispatcher.h"
 #include "mathstat/mathlib.h"
 #include "ui/headless_front_end.h"
+#include "ui/state_file.h"
 
 namespace {
 
 enum class Output { Tape, Display, Json };
 
 constexpr char kUsage[] =
-    "Usage: zelk-batch [--json | --display] [KEYS ...]\n"
+    "Usage: zelk-batch [--json | --display] [--state FILE] [KEYS ...]\n"
     "Presses each character of KEYS on the Zelk RPN financial calculator and\n"
     "prints the tape. Without KEYS the keys are read from standard input.\n"
     "\n"
@@ -24,11 +26,13 @@ constexpr char kUsage[] =
     "\n"
     "  --display  print only what the display shows after the last key\n"
     "  --json     print the whole calculator state as one JSON object\n"
+    "  --state FILE  continue from the state kept in FILE (a missing file\n"
+    "             starts fresh) and keep the state there after the keys\n"
     "  --help     show this help\n"
     "  --version  show the version\n"
     "\n"
     "Exit status: 0 when the keys were pressed (also after \" ERROR \"),\n"
-    "2 for a bad option or a character that presses no key.\n";
+    "2 for a bad option, a bad state file or a character that presses no key.\n";
 
 int refuse(const char* message) {
   std::fprintf(stderr, "zelk-batch: %s\n", message);
@@ -40,6 +44,7 @@ int refuse(const char* message) {
 int main(int argc, char** argv) {
   Output output = Output::Tape;
   int firstKeyArg = argc;
+  const char* statePath = nullptr;
   for (int a = 1; a < argc; ++a) {
     const char* arg = argv[a];
     if (std::strcmp(arg, "--") == 0) {
@@ -50,6 +55,9 @@ int main(int argc, char** argv) {
       output = Output::Json;
     } else if (std::strcmp(arg, "--display") == 0) {
       output = Output::Display;
+    } else if (std::strcmp(arg, "--state") == 0) {
+      if (a + 1 >= argc) return refuse("--state needs a file name");
+      statePath = argv[++a];
     } else if (std::strcmp(arg, "--help") == 0) {
       std::fputs(kUsage, stdout);
       return 0;
@@ -69,6 +77,15 @@ int main(int argc, char** argv) {
   zelk::HeadlessFrontEnd frontEnd;
   zelk::Calculator calc;
   frontEnd.attach(calc);
+  if (statePath != nullptr) {
+    const zelk::LoadResult loaded = zelk::loadStateFile(statePath, calc);
+    if (loaded.status == zelk::LoadStatus::Bad) {
+      const std::string message =
+          std::string(statePath) + " is not usable: " + loaded.reason + "; nothing was done";
+      return refuse(message.c_str());
+    }
+    if (loaded.status == zelk::LoadStatus::Loaded) frontEnd.tape().restore(loaded.tapeText);
+  }
   zelk::KeyFeeder keys(calc);
 
   if (firstKeyArg < argc) {
@@ -95,6 +112,17 @@ int main(int argc, char** argv) {
         return refuse(message.c_str());
       }
       consumed += got;
+    }
+  }
+
+  if (statePath != nullptr) {
+    zelk::endNumberEntry(calc);
+    std::string error;
+    const std::string state = zelk::serializeState(calc, frontEnd.edit().text());
+    if (!zelk::writeFileAtomically(statePath, state, error)) {
+      const std::string message =
+          "cannot keep the state in " + std::string(statePath) + ": " + error;
+      return refuse(message.c_str());
     }
   }
 

@@ -28,8 +28,7 @@ constexpr char kFixedFormats[10][10] = {"",         "%#14.1lf", "%#14.2lf", "%#1
 
 void digitKey(Calculator& calc, char digit, int16_t places) {
   if (calc.dispatch.gTopShift != 0) {
-    calc.display.wDecPlaces = places;
-    std::memcpy(calc.display.wFormat, kFixedFormats[places], sizeof calc.display.wFormat);
+    setDisplayDecimals(calc, places);
     calc.dispatch.gTopShift = 0;
     return;
   }
@@ -37,6 +36,12 @@ void digitKey(Calculator& calc, char digit, int16_t places) {
 }
 
 }  // namespace
+
+void setDisplayDecimals(Calculator& calc, int16_t places) {
+  if (places < 1 || places > 9) return;
+  calc.display.wDecPlaces = places;
+  std::memcpy(calc.display.wFormat, kFixedFormats[places], sizeof calc.display.wFormat);
+}
 
 double readTypedNumber(const char* text) {
   while (*text == ' ') ++text;

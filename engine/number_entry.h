@@ -2,6 +2,8 @@
 // string, the register prompt's characters, and the choice of decimals.
 #pragma once
 
+#include <cstdint>
+
 namespace zelk {
 
 struct Calculator;
@@ -24,6 +26,9 @@ void DOINPUTCHAR(Calculator& calc, char wChar);
 void INSERTINPUTCHAR(Calculator& calc, char wChar);
 void INSERTPROMPTCHAR(Calculator& calc, char wChar);
 void INIT_LEDSTR(Calculator& calc);
+
+// Sets the display decimals (1 to 9) and the fixed-point format with them.
+void setDisplayDecimals(Calculator& calc, int16_t places);
 
 // Reads a display text as a number the way typed entry does: leading
 // blanks, a sign, digits and a point, an exponent, as far as they go.

@@ -23,6 +23,18 @@ void Tape::start(std::string_view firstLine) {
   bar_.setPos(0, true);
 }
 
+void Tape::restore(std::string_view text) {
+  edit_.setSel(0, edit_.textLength());
+  edit_.replaceSel(text.substr(0, static_cast<size_t>(edit_.limitText())));
+  const int end = edit_.textLength();
+  edit_.setSel(end, end);
+  maxThumbPos_ = static_cast<int16_t>(std::min(edit_.lineCount(), 32767));
+  currThumbPos_ = static_cast<int16_t>(std::max(maxThumbPos_ - kTapePageLines, 0));
+  bar_.setRange(0, maxThumbPos_ - 1, false);
+  bar_.setPos(currThumbPos_, true);
+  edit_.lineScroll(currThumbPos_);
+}
+
 void Tape::makeRoom(int extra) {
   // Whole lines go, oldest first, never the last one.
   while (edit_.textLength() + extra > edit_.limitText() && edit_.lineCount() > 1) {

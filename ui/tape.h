@@ -20,6 +20,10 @@ class Tape {
   // to their start values.
   void start(std::string_view firstLine);
 
+  // Puts back a kept tape: its text, the caret at the end and the thumb
+  // where appending those lines would have left it.
+  void restore(std::string_view text);
+
   // INSERTTAPESTR's platform side: a new line holding `line`.
   void appendLine(std::string_view line);
   // UPDATETAPESTR's platform side: the last line becomes `line`.

@@ -3,12 +3,14 @@
 and the JSON it writes."""
 import json
 import math
+import os
 import resource
 import subprocess
 import sys
+import tempfile
 import unittest
 
-BATCH = sys.argv[1] if len(sys.argv) > 1 else "zelk-batch"
+BATCH = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else "zelk-batch"
 
 
 def run(args, stdin=b""):
@@ -115,6 +117,47 @@ class Json(unittest.TestCase):
         j = json.loads(run(["--json", "1x999"]).stdout)
         self.assertEqual(j["x"], "inf")
         self.assertTrue(math.isinf(float(j["x"])))
+
+
+class State(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.path = os.path.join(self.dir.name, "state.json")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_continues_across_calls(self):
+        self.assertEqual(run(["--state", self.path, "30bn", "6.5bi", "200000v"]).returncode, 0)
+        r = run(["--state", self.path, "--display", "ppp"])
+        self.assertEqual(r.stdout, b"1264.14\n")
+        j = json.loads(run(["--state", self.path, "--json"]).stdout)
+        self.assertEqual(j["fin"]["n"], 360)
+        self.assertEqual(j["tape"][-1], "1264.14")
+
+    def test_entry_is_ended_before_keeping(self):
+        run(["--state", self.path, "12"])
+        j = json.loads(run(["--state", self.path, "--json", "3"]).stdout)
+        self.assertEqual((j["x"], j["y"]), (3, 12))
+
+    def test_bad_file_is_refused_and_untouched(self):
+        with open(self.path, "w") as f:
+            f.write('{"format": "zelk-state", "version": 1, "stack": [')
+        before = open(self.path, "rb").read()
+        r = run(["--state", self.path, "5\n"])
+        self.assertEqual(r.returncode, 2)
+        self.assertEqual(r.stdout, b"")
+        self.assertIn(b"not usable", r.stderr)
+        self.assertEqual(open(self.path, "rb").read(), before)
+
+    def test_without_option_nothing_is_written(self):
+        cwd = os.getcwd()
+        os.chdir(self.dir.name)
+        try:
+            run(["5\n"])
+        finally:
+            os.chdir(cwd)
+        self.assertEqual(os.listdir(self.dir.name), [])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,227 @@
+// The kept state: every field round-trips, every kind of bad file is
+// refused without touching the calculator, and a save never tears.
+#include "ui/state_file.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "support/calc_fixture.h"
+
+namespace zelk::test {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class StateFileTest : public CalcTest {
+ protected:
+  StateFileTest() {
+    char tmpl[] = "/tmp/zelk-state-test-XXXXXX";
+    dir = mkdtemp(tmpl);
+    path = dir + "/state.json";
+  }
+  ~StateFileTest() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+  std::string dir;
+  std::string path;
+};
+
+bool sameBits(double a, double b) {
+  if (std::isnan(a)) return std::isnan(b);
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(StateFileTest, EveryFieldRoundTrips) {
+  const double values[] = {-0.0,
+                           std::numeric_limits<double>::denorm_min(),
+                           -std::numeric_limits<double>::denorm_min() * 3,
+                           std::numeric_limits<double>::max(),
+                           HUGE_VAL,
+                           -HUGE_VAL,
+                           std::nan(""),
+                           0.1,
+                           1.0 / 3,
+                           1e300,
+                           -123456789.0625,
+                           4.9406564584124654e-324};
+  const int n = sizeof values / sizeof values[0];
+  int k = 0;
+  for (gDataReg& r : calc.regs.gStackRegs) r.gRegister = values[k++ % n];
+  calc.regs.gLastXReg.gRegister = values[k++ % n];
+  for (gDataReg& r : calc.regs.gDataRegs) r.gRegister = values[k++ % n];
+  for (gDataReg& r : calc.regs.gFinRegs) r.gRegister = values[k++ % n];
+  press("bft7");  // BEG, seven decimals
+  const std::string tape = "          0.00\r\n12.5\r\n\xe2\x82\xac 10\r\n";
+
+  const std::string text = serializeState(calc, tape);
+  Calculator back;
+  const LoadResult r = parseState(text, back);
+  ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
+  EXPECT_EQ(r.tapeText, tape);
+  for (int i = 0; i < kStackSize; ++i)
+    EXPECT_TRUE(sameBits(back.regs.gStackRegs[i].gRegister, calc.regs.gStackRegs[i].gRegister));
+  EXPECT_TRUE(sameBits(back.regs.gLastXReg.gRegister, calc.regs.gLastXReg.gRegister));
+  for (int i = 0; i < kDataRegCount; ++i)
+    EXPECT_TRUE(sameBits(back.regs.gDataRegs[i].gRegister, calc.regs.gDataRegs[i].gRegister)) << i;
+  for (int i = 0; i < kFinRegCount; ++i)
+    EXPECT_TRUE(sameBits(back.regs.gFinRegs[i].gRegister, calc.regs.gFinRegs[i].gRegister)) << i;
+  EXPECT_EQ(back.finance.gBegEndFlag, 1);
+  EXPECT_EQ(back.display.wDecPlaces, 7);
+  EXPECT_STREQ(back.display.wFormat, "%#14.7lf");
+  EXPECT_EQ(back.entry.gStackLiftEnabled, 1);
+}
+
+TEST_F(StateFileTest, TextThatIsNotUtf8IsKeptReadable) {
+  const LoadResult r = parseState(serializeState(calc, "12\xff\xfe"), calc);
+  ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
+  EXPECT_EQ(r.tapeText.substr(0, 2), "12");
+}
+
+struct BadCase {
+  const char* name;
+  std::string text;
+};
+
+std::string validWith(const std::string& from, const std::string& to) {
+  Calculator c;
+  std::string s = serializeState(c, "0.00");
+  const size_t at = s.find(from);
+  if (at == std::string::npos) return "from-not-found";
+  return s.replace(at, from.size(), to);
+}
+
+class BadStateFile : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadStateFile, IsRefusedAndChangesNothing) {
+  HeadlessFrontEnd fe;
+  Calculator calc;
+  fe.attach(calc);
+  pressKeys(calc, "42m5 7");
+  const Snapshot before(calc, fe);
+  const LoadResult r = parseState(GetParam().text, calc);
+  EXPECT_EQ(r.status, LoadStatus::Bad) << GetParam().name;
+  EXPECT_FALSE(r.reason.empty());
+  EXPECT_TRUE(Snapshot(calc, fe) == before) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadStateFile,
+    ::testing::Values(
+        BadCase{"empty", ""}, BadCase{"not json", "hello"},
+        BadCase{"truncated", validWith("\"tape\"", "").substr(0, 60)}, BadCase{"array", "[1,2,3]"},
+        BadCase{"other format", validWith("zelk-state", "something-else")},
+        BadCase{"newer version", validWith("\"version\": 1", "\"version\": 2")},
+        BadCase{"no version", validWith("\"version\": 1", "\"versio\": 1")},
+        BadCase{"decimals 0", validWith("\"decimals\": 2", "\"decimals\": 0")},
+        BadCase{"decimals 10", validWith("\"decimals\": 2", "\"decimals\": 10")},
+        BadCase{"decimals text", validWith("\"decimals\": 2", "\"decimals\": \"2\"")},
+        BadCase{"19 registers", validWith("\"regs\": [0, ", "\"regs\": [")},
+        BadCase{"21 registers", validWith("\"regs\": [0, ", "\"regs\": [0, 0, ")},
+        BadCase{"word for number", validWith("\"lastx\": 0", "\"lastx\": \"zero\"")},
+        BadCase{"finite as text", validWith("\"lastx\": 0", "\"lastx\": \"12\"")},
+        BadCase{"begin as number", validWith("\"begin\": false", "\"begin\": 0")},
+        BadCase{"tape over limit",
+                validWith("\"tape\": \"0.00\"", "\"tape\": \"" + std::string(32001, '1') + "\"")},
+        BadCase{"no tape", validWith("\"tape\": \"0.00\"", "\"tap\": \"0.00\"")}));
+
+TEST_F(StateFileTest, MissingFileStartsFresh) {
+  EXPECT_EQ(loadStateFile(path, calc).status, LoadStatus::Missing);
+}
+
+TEST_F(StateFileTest, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
+  std::string error;
+  ASSERT_TRUE(writeFileAtomically(path, "one", error)) << error;
+  ASSERT_TRUE(writeFileAtomically(path, "two", error)) << error;
+  EXPECT_EQ(readFile(path), "two");
+  EXPECT_EQ(std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
+}
+
+TEST_F(StateFileTest, FailedRenameKeepsTheOldFile) {
+  // A folder stands where the file should go: the rename fails.
+  const std::string blocked = dir + "/blocked";
+  ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
+  ASSERT_EQ(std::system(("echo keep > '" + blocked + "/inside'").c_str()), 0);
+  std::string error;
+  EXPECT_FALSE(writeFileAtomically(blocked, "new", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(readFile(blocked + "/inside"), "keep\n");
+  EXPECT_EQ(std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
+}
+
+TEST_F(StateFileTest, FailedCreateReportsWhy) {
+  std::string error;
+  EXPECT_FALSE(writeFileAtomically(dir + "/no/such/folder/state.json", "x", error));
+  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+// A save killed at any moment leaves the old state or the new one, whole.
+TEST_F(StateFileTest, KilledSaveNeverTearsTheFile) {
+  std::string error;
+  const std::string oldState = serializeState(calc, std::string(20000, '1'));
+  ASSERT_TRUE(writeFileAtomically(path, oldState, error));
+  pressKeys(calc, "99m1");
+  const std::string newState = serializeState(calc, std::string(30000, '2'));
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::string e;
+      for (;;) writeFileAtomically(path, round % 2 ? newState : oldState, e);
+    }
+    usleep(static_cast<useconds_t>(200 + round * 97));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string now = readFile(path);
+    EXPECT_TRUE(now == oldState || now == newState) << "round " << round << ": " << now.size();
+  }
+  Calculator back;
+  EXPECT_EQ(loadStateFile(path, back).status, LoadStatus::Loaded);
+}
+
+TEST_F(StateFileTest, TwoWritersInTurnNeverTear) {
+  const std::string a = serializeState(calc, std::string(25000, 'a'));
+  pressKeys(calc, "5");
+  const std::string b = serializeState(calc, std::string(25000, 'b'));
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      std::string e;
+      for (int i = 0; i < 200; ++i) writeFileAtomically(path, w ? b : a, e);
+      _exit(0);
+    }
+  }
+  for (int i = 0; i < 200; ++i) {
+    const std::string now = readFile(path);
+    EXPECT_TRUE(now.empty() || now == a || now == b) << now.size();
+  }
+  for (pid_t w : writers) waitpid(w, nullptr, 0);
+  const std::string last = readFile(path);
+  EXPECT_TRUE(last == a || last == b);
+}
+
+TEST_F(StateFileTest, BadFileIsSetAsideNeverOverwritten) {
+  ASSERT_EQ(std::system(("echo first > '" + path + "'").c_str()), 0);
+  EXPECT_EQ(setAsideBadFile(path), path + ".bad");
+  ASSERT_EQ(std::system(("echo second > '" + path + "'").c_str()), 0);
+  EXPECT_EQ(setAsideBadFile(path), path + ".bad.1");
+  EXPECT_EQ(readFile(path + ".bad"), "first\n");
+  EXPECT_EQ(readFile(path + ".bad.1"), "second\n");
+}
+
+}  // namespace
+}  // namespace zelk::test

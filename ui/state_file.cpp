@@ -1,0 +1,214 @@
+// The state file: writing, reading with every check, atomic replacement.
+#include "ui/state_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "engine/calculator.h"
+#include "engine/display.h"
+#include "engine/number_entry.h"
+#include "ui/json_text.h"
+#include "ui/tape.h"
+
+namespace zelk {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr char kFormatName[] = "zelk-state";
+// A kept state is a few kilobytes; anything far larger is not ours.
+constexpr long kMaxFileSize = 1 << 20;
+
+bool readNumber(const json& j, double& out) {
+  if (j.is_number()) {
+    out = j.get<double>();
+    return true;
+  }
+  if (j.is_string()) {
+    const auto v = parseNumberText(j.get<std::string>());
+    if (v && !std::isfinite(*v)) {
+      out = *v;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool readNumbers(const json& j, const char* key, double* out, size_t count, std::string& why) {
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_array() || it->size() != count) {
+    why = std::string("\"") + key + "\" must hold " + std::to_string(count) + " numbers";
+    return false;
+  }
+  for (size_t k = 0; k < count; ++k) {
+    if (!readNumber((*it)[k], out[k])) {
+      why = std::string("\"") + key + "\" holds something that is not a number";
+      return false;
+    }
+  }
+  return true;
+}
+
+LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason), {}}; }
+
+}  // namespace
+
+std::string serializeState(const Calculator& calc, const std::string& tapeText) {
+  // Numbers exactly as zelk-batch --json writes them: every double (negative
+  // zero, infinities, NaN) comes back bit for bit.
+  auto numbers = [](const gDataReg* regs, int count) {
+    std::string s = "[";
+    for (int k = 0; k < count; ++k) {
+      if (k) s += ", ";
+      s += jsonNumber(regs[k].gRegister);
+    }
+    return s + "]";
+  };
+  std::string out = "{\n";
+  out += "  \"format\": \"" + std::string(kFormatName) + "\",\n";
+  out += "  \"version\": " + std::to_string(kStateFormatVersion) + ",\n";
+  out += "  \"stack\": " + numbers(calc.regs.gStackRegs, kStackSize) + ",\n";
+  out += "  \"lastx\": " + jsonNumber(calc.regs.gLastXReg.gRegister) + ",\n";
+  out += "  \"regs\": " + numbers(calc.regs.gDataRegs, kDataRegCount) + ",\n";
+  out += "  \"fin\": " + numbers(calc.regs.gFinRegs, kFinRegCount) + ",\n";
+  out += std::string("  \"begin\": ") + (calc.finance.gBegEndFlag ? "true" : "false") + ",\n";
+  out += "  \"decimals\": " + std::to_string(calc.display.wDecPlaces) + ",\n";
+  out += "  \"tape\": " + jsonString(tapeText) + "\n}\n";
+  return out;
+}
+
+LoadResult parseState(const std::string& text, Calculator& calc) {
+  const json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return bad("it is not a complete JSON object");
+  const auto format = j.find("format");
+  if (format == j.end() || *format != kFormatName) return bad("it is not a Zelk state file");
+  const auto version = j.find("version");
+  if (version == j.end() || !version->is_number_integer()) return bad("it has no format version");
+  if (version->get<long long>() > kStateFormatVersion) {
+    return bad("it comes from a newer version of Zelk");
+  }
+  if (version->get<long long>() < 1) return bad("its format version is unknown");
+
+  double stack[kStackSize], lastx = 0, regs[kDataRegCount], fin[kFinRegCount];
+  std::string why;
+  if (!readNumbers(j, "stack", stack, kStackSize, why) ||
+      !readNumbers(j, "regs", regs, kDataRegCount, why) ||
+      !readNumbers(j, "fin", fin, kFinRegCount, why)) {
+    return bad(why);
+  }
+  const auto lx = j.find("lastx");
+  if (lx == j.end() || !readNumber(*lx, lastx)) return bad("\"lastx\" is not a number");
+  const auto begin = j.find("begin");
+  if (begin == j.end() || !begin->is_boolean()) return bad("\"begin\" is not true or false");
+  const auto decimals = j.find("decimals");
+  if (decimals == j.end() || !decimals->is_number_integer() || decimals->get<long long>() < 1 ||
+      decimals->get<long long>() > 9) {
+    return bad("\"decimals\" is not a whole number from 1 to 9");
+  }
+  const auto tape = j.find("tape");
+  if (tape == j.end() || !tape->is_string()) return bad("\"tape\" is not text");
+  if (tape->get_ref<const std::string&>().size() > static_cast<size_t>(kTapeLimit)) {
+    return bad("the tape is longer than its limit");
+  }
+
+  // All checked: only now is the calculator touched.
+  resetToStartState(calc);
+  for (int k = 0; k < kStackSize; ++k) calc.regs.gStackRegs[k].gRegister = stack[k];
+  calc.regs.gLastXReg.gRegister = lastx;
+  for (int k = 0; k < kDataRegCount; ++k) calc.regs.gDataRegs[k].gRegister = regs[k];
+  for (int k = 0; k < kFinRegCount; ++k) calc.regs.gFinRegs[k].gRegister = fin[k];
+  calc.finance.gBegEndFlag = begin->get<bool>() ? 1 : 0;
+  setDisplayDecimals(calc, static_cast<int16_t>(decimals->get<long long>()));
+  formatDisplayString(calc);
+  return {LoadStatus::Loaded, {}, tape->get<std::string>()};
+}
+
+LoadResult loadStateFile(const std::string& path, Calculator& calc) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) {
+    if (errno == ENOENT) return {LoadStatus::Missing, {}, {}};
+    return bad(std::string("it cannot be read (") + std::strerror(errno) + ")");
+  }
+  std::string text;
+  char buf[8192];
+  size_t got;
+  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    text.append(buf, got);
+    if (static_cast<long>(text.size()) > kMaxFileSize) {
+      std::fclose(f);
+      return bad("it is far too large to be a Zelk state file");
+    }
+  }
+  const bool readError = std::ferror(f) != 0;
+  std::fclose(f);
+  if (readError) return bad("it cannot be read");
+  return parseState(text, calc);
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content, std::string& error) {
+  std::string tmp = path + ".tmp-XXXXXX";
+  const int fd = mkstemp(tmp.data());
+  if (fd < 0) {
+    error = std::string("cannot create a file beside it (") + std::strerror(errno) + ")";
+    return false;
+  }
+  auto fail = [&](const char* what) {
+    error = std::string(what) + " (" + std::strerror(errno) + ")";
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return false;
+  };
+  const char* p = content.data();
+  size_t left = content.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("cannot write it");
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fchmod(fd, 0644) != 0) return fail("cannot set its permissions");
+  if (::fsync(fd) != 0) return fail("cannot flush it to disk");
+  if (::close(fd) != 0) {
+    error = std::string("cannot close it (") + std::strerror(errno) + ")";
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    error = std::string("cannot replace it (") + std::strerror(errno) + ")";
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const std::string::size_type slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+std::string setAsideBadFile(const std::string& path) {
+  std::string target = path + ".bad";
+  struct stat st;
+  for (int k = 1; ::stat(target.c_str(), &st) == 0 && k < 1000; ++k) {
+    target = path + ".bad." + std::to_string(k);
+  }
+  if (::stat(target.c_str(), &st) == 0) return {};
+  if (::rename(path.c_str(), target.c_str()) != 0) return {};
+  return target;
+}
+
+}  // namespace zelk
