@@ -1,0 +1,214 @@
+// The calculator picture, its input handlers and its tape.
+#include "ui/qt/calc_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cstring>
+
+#include "engine/dispatcher.h"
+#include "engine/keypad_table.h"
+#include "ui/painter.h"
+#include "ui/qt/canvas_fonts.h"
+#include "ui/qt/canvas_qt.h"
+#include "ui/qt/edit_control_qt.h"
+#include "ui/qt/qt_front_end.h"
+#include "ui/qt/scroll_bar_qt.h"
+#include "ui/tape.h"
+
+namespace zelk {
+
+namespace {
+bool inside(const Rect& r, int x, int y) {
+  return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+}
+constexpr Rect kClient{0, 0, kClientWidth, kClientHeight};
+}  // namespace
+
+CalcWidget::CalcWidget(QWidget* parent) : QWidget(parent), fonts_(CanvasFonts::instance()) {
+  setFixedSize(kClientWidth, kClientHeight);
+  // The program alone moves the focus to the keypad: a click on the tape's
+  // frame must leave it in the tape.
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  bar_ = new QtScrollBar(this);
+  bar_->setGeometry(gTAPE.right - 15, gTAPE.top, 15, gTAPE.height());
+  edit_ = new QtEditControl(kTapeLimit, this);
+  edit_->setGeometry(gTAPE.left + 14, gTAPE.top + 4, gTAPE.right - 50, gTAPE.height() - 6);
+  edit_->setFont(fonts_.font(CanvasFont::LED));
+  QPalette pal = edit_->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  edit_->setPalette(pal);
+
+  tape_ = std::make_unique<Tape>(*edit_, *bar_);
+  frontEnd_ = std::make_unique<QtFrontEnd>(*this, *tape_);
+  installFrontEnd(calc_, frontEnd_.get());
+  calc_.display.gLEDStr[kDisplayWidth] = '\0';
+  tape_->start(std::string_view(calc_.display.gLEDStr));
+
+  edit_->setLeaveHandler([this] { focusKeypad(); });
+  bar_->setRequestHandler([this](ScrollRequest request, int pos) {
+    tape_->scroll(request, pos);
+    setFocus();
+  });
+
+  ensureFramebuffer();
+  paintParts(kClient, true);
+  setFocus();
+}
+
+CalcWidget::~CalcWidget() { installFrontEnd(calc_, nullptr); }
+
+bool CalcWidget::ensureFramebuffer() {
+  const qreal dpr = devicePixelRatioF();
+  if (!fb_.isNull() && qFuzzyCompare(fb_.devicePixelRatio(), dpr)) return false;
+  fb_ =
+      QImage(QSize(qRound(kClientWidth * dpr), qRound(kClientHeight * dpr)), QImage::Format_RGB32);
+  fb_.setDevicePixelRatio(dpr);
+  return true;
+}
+
+void CalcWidget::draw(const std::function<void(Canvas&)>& fn) {
+  if (active_ != nullptr) {
+    fn(*active_);
+    return;
+  }
+  {
+    QtCanvas canvas(fb_, fonts_);
+    active_ = &canvas;
+    fn(canvas);
+    active_ = nullptr;
+  }
+  update();
+}
+
+void CalcWidget::paintParts(const Rect& r, bool erase) {
+  draw([&](Canvas& c) {
+    if (erase) {
+      c.setClip(r);
+      c.fillRect(r, kYellow);
+    }
+    DRAWPARTS(c, calc_, r, wKeyMapOn_);
+  });
+}
+
+void CalcWidget::setKeyMapOn(bool on) {
+  wKeyMapOn_ = on;
+  paintParts(kKeypadArea, false);
+  repaint(kKeypadArea.left, kKeypadArea.top, kKeypadArea.width(), kKeypadArea.height());
+}
+
+void CalcWidget::tapeCommand(EditCommand cmd) { tape_->command(cmd); }
+
+void CalcWidget::paintEvent(QPaintEvent* e) {
+  if (ensureFramebuffer()) paintParts(kClient, true);
+  QPainter p(this);
+  p.setClipRegion(e->region());
+  p.drawImage(QPoint(0, 0), fb_);
+}
+
+bool CalcWidget::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      focusTape();
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
+
+void CalcWidget::keyPressEvent(QKeyEvent* e) {
+  // Keys the tape leaves alone come up here; they are not the keypad's.
+  if (window()->focusWidget() != this || e->text().isEmpty()) {
+    e->ignore();
+    return;
+  }
+  for (const QChar ch : e->text()) {
+    if (ch.unicode() > 0xFF) continue;
+    const char c = static_cast<char>(ch.unicode());
+    if (c == '\t') {
+      focusTape();
+    } else {
+      DOKEYDOWN(c);
+    }
+  }
+}
+
+void CalcWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint();
+  DOMOUSEDOWN(p.x(), p.y());
+}
+
+void CalcWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (!wTracking_) return;
+  const QPoint p = e->position().toPoint();
+  TRACKMOUSE(p.x(), p.y());
+}
+
+void CalcWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  if (wTracking_) {
+    const QPoint p = e->position().toPoint();
+    DOMOUSEUP(p.x(), p.y());
+  }
+  wTracking_ = false;
+}
+
+void CalcWidget::DOMOUSEDOWN(int x, int y) {
+  if (window()->focusWidget() == edit_ && !inside(gTAPE, x, y)) focusKeypad();
+  const int16_t i = keyAtPoint(x, y);
+  if (i < 0) return;
+  draw([i](Canvas& c) { drawKeyPressed(c, keyRect(i)); });
+  wInverted_ = true;
+  wTracking_ = true;
+  wTrackingNdx_ = i;
+}
+
+void CalcWidget::TRACKMOUSE(int x, int y) {
+  const int16_t i = wTrackingNdx_;
+  const bool on = inside(keyRect(i), x, y);
+  if (on && !wInverted_) {
+    draw([i](Canvas& c) { drawKeyPressed(c, keyRect(i)); });
+    wInverted_ = true;
+  } else if (!on && wInverted_) {
+    draw([i](Canvas& c) { drawKeyReleased(c, keyRect(i)); });
+    wInverted_ = false;
+  }
+}
+
+void CalcWidget::DOMOUSEUP(int x, int y) {
+  const int16_t i = wTrackingNdx_;
+  if (wInverted_) {
+    draw([i](Canvas& c) { drawKeyReleased(c, keyRect(i)); });
+    wInverted_ = false;
+  }
+  wTracking_ = false;
+  if (inside(keyRect(i), x, y)) EXECUTEPART(calc_, i);
+}
+
+void CalcWidget::DOKEYDOWN(char c) {
+  const int16_t i = keyForChar(c);
+  if (i < 0) return;
+  draw([i](Canvas& canvas) {
+    drawKeyPressed(canvas, keyRect(i));
+    drawKeyReleased(canvas, keyRect(i));
+  });
+  EXECUTEPART(calc_, i);
+}
+
+void CalcWidget::focusTape() {
+  edit_->setFocus();
+  endNumberEntry(calc_);
+}
+
+void CalcWidget::focusKeypad() {
+  setFocus();
+  endNumberEntry(calc_);
+}
+
+}  // namespace zelk

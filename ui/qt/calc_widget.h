@@ -1,0 +1,80 @@
+// The calculator picture with its tape: the framebuffer the picture is
+// drawn into, the mouse and keyboard handlers of the keypad, the tape's
+// text control and scroll bar, and the focus between keypad and tape.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "ui/canvas.h"
+#include "ui/edit_control.h"
+
+namespace zelk {
+
+class CanvasFonts;
+class QtEditControl;
+class QtFrontEnd;
+class QtScrollBar;
+class Tape;
+
+class CalcWidget final : public QWidget {
+ public:
+  explicit CalcWidget(QWidget* parent = nullptr);
+  ~CalcWidget() override;
+
+  Calculator& calculator() { return calc_; }
+  Tape& tape() { return *tape_; }
+  QtEditControl& edit() { return *edit_; }
+  QtScrollBar& scrollBar() { return *bar_; }
+  const QImage& framebuffer() const { return fb_; }
+
+  bool keyMapOn() const { return wKeyMapOn_; }
+  // Repaints the keypad at once, with key characters or captions.
+  void setKeyMapOn(bool on);
+  void tapeCommand(EditCommand cmd);
+
+  // The platform's paint: lays the background over `r` when asked, then
+  // DRAWPARTS clipped to `r`.
+  void paintParts(const Rect& r, bool erase);
+  // Draws through the window's drawing context: into the framebuffer,
+  // then shown.
+  void draw(const std::function<void(Canvas&)>& fn);
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void DOMOUSEDOWN(int x, int y);
+  void TRACKMOUSE(int x, int y);
+  void DOMOUSEUP(int x, int y);
+  void DOKEYDOWN(char c);
+  // Tab on the keypad, Tab or Escape in the tape, a click away from it.
+  void focusTape();
+  void focusKeypad();
+  // A new framebuffer when the screen's pixel ratio changes.
+  bool ensureFramebuffer();
+
+  const CanvasFonts& fonts_;
+  Calculator calc_;
+  QImage fb_;
+  QtEditControl* edit_;
+  QtScrollBar* bar_;
+  std::unique_ptr<Tape> tape_;
+  std::unique_ptr<QtFrontEnd> frontEnd_;
+  Canvas* active_ = nullptr;
+
+  bool wKeyMapOn_ = false;
+  bool wTracking_ = false;
+  int16_t wTrackingNdx_ = 0;
+  bool wInverted_ = false;
+};
+
+}  // namespace zelk

@@ -1,0 +1,59 @@
+// The tape's text control over a QPlainTextEdit: right-aligned lines, no
+// wrapping and no scroll bar of its own. Indexes and lengths count a line
+// break as two characters (CR LF), as the tape's algorithms expect.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <functional>
+
+#include "ui/edit_control.h"
+
+class QKeyEvent;
+
+namespace zelk {
+
+class QtEditControl final : public QPlainTextEdit, public EditControl {
+ public:
+  QtEditControl(int limit, QWidget* parent);
+
+  int textLength() const override;
+  void setSel(int start, int end) override;
+  void replaceSel(std::string_view text) override;
+  int lineCount() const override;
+  int lineStart(int line) const override;
+  int caretLineLength() const override;
+  void lineScroll(int lines) override;
+  int limitText() const override { return limit_; }
+  std::string text() const override;
+
+  void cut() override;
+  void copy() override;
+  void paste() override;
+  void clear() override;
+
+  // Tab or Escape typed in the tape: the keypad takes the focus back.
+  void setLeaveHandler(std::function<void()> handler) { onLeave_ = std::move(handler); }
+  // The first line shown (lines scrolled off the top).
+  int firstVisibleLine() const;
+  // The selection in the tape's own character indexes.
+  int selStart() const;
+  int selEnd() const;
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  // Tape index to document position and back.
+  int toDoc(int index) const;
+  int toIndex(int pos) const;
+  // Replaces the selection with text whose line breaks are '\n'.
+  void replaceSelection(QString text);
+
+  int limit_;
+  std::function<void()> onLeave_;
+};
+
+// The keys that act on the tape as Edit commands wherever the focus is.
+bool isEditAccelerator(const QKeyEvent& e);
+
+}  // namespace zelk
