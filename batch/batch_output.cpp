@@ -3,6 +3,7 @@
 
 #include "engine/calculator.h"
 #include "engine/display.h"
+#include "ui/amortization_schedule.h"
 #include "ui/headless_front_end.h"
 #include "ui/json_text.h"
 
@@ -19,6 +20,16 @@ void printDisplay(std::FILE* out, Calculator& calc) {
   const std::string trimmed =
       first == std::string::npos ? "" : shown.substr(first, last - first + 1);
   std::fprintf(out, "%s\n", trimmed.c_str());
+}
+
+void printSchedule(std::FILE* out, const AmortizationSchedule& schedule) {
+  std::fputs(scheduleCsvHeader().c_str(), out);
+  constexpr long kBlock = 4096;
+  for (long first = 1; first <= schedule.periods(); first += kBlock) {
+    for (const ScheduleRow& r : schedule.rows(first, kBlock)) {
+      std::fputs(scheduleCsvRow(r).c_str(), out);
+    }
+  }
 }
 
 void printJson(std::FILE* out, Calculator& calc, const HeadlessFrontEnd& fe) {

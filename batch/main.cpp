@@ -9,15 +9,16 @@
 #include "engine/calculator.h"
 #include "engine/dispatcher.h"
 #include "mathstat/mathlib.h"
+#include "ui/amortization_schedule.h"
 #include "ui/headless_front_end.h"
 #include "ui/state_file.h"
 
 namespace {
 
-enum class Output { Tape, Display, Json };
+enum class Output { Tape, Display, Json, Schedule };
 
 constexpr char kUsage[] =
-    "Usage: zelk-batch [--json | --display] [--state FILE] [KEYS ...]\n"
+    "Usage: zelk-batch [--json | --display | --schedule] [--state FILE] [KEYS ...]\n"
     "Presses each character of KEYS on the Zelk RPN financial calculator and\n"
     "prints the tape. Without KEYS the keys are read from standard input.\n"
     "\n"
@@ -26,6 +27,8 @@ constexpr char kUsage[] =
     "\n"
     "  --display  print only what the display shows after the last key\n"
     "  --json     print the whole calculator state as one JSON object\n"
+    "  --schedule print the amortization schedule of the loan in the\n"
+    "             financial registers as CSV\n"
     "  --state FILE  continue from the state kept in FILE (a missing file\n"
     "             starts fresh) and keep the state there after the keys\n"
     "  --help     show this help\n"
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
       output = Output::Json;
     } else if (std::strcmp(arg, "--display") == 0) {
       output = Output::Display;
+    } else if (std::strcmp(arg, "--schedule") == 0) {
+      output = Output::Schedule;
     } else if (std::strcmp(arg, "--state") == 0) {
       if (a + 1 >= argc) return refuse("--state needs a file name");
       statePath = argv[++a];
@@ -126,10 +131,22 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (output == Output::Schedule) {
+    std::string why;
+    const auto schedule = zelk::AmortizationSchedule::fromRegisters(calc, why);
+    if (!schedule) {
+      const std::string message = "no amortization schedule: " + why;
+      return refuse(message.c_str());
+    }
+    zelk::printSchedule(stdout, *schedule);
+    return 0;
+  }
+
   switch (output) {
     case Output::Tape: zelk::printTape(stdout, frontEnd); break;
     case Output::Display: zelk::printDisplay(stdout, calc); break;
     case Output::Json: zelk::printJson(stdout, calc, frontEnd); break;
+    case Output::Schedule: break;
   }
   return 0;
 }

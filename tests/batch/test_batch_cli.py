@@ -119,6 +119,24 @@ class Json(unittest.TestCase):
         self.assertTrue(math.isinf(float(j["x"])))
 
 
+class Schedule(unittest.TestCase):
+    def test_csv_of_a_loan(self):
+        r = run(["--schedule", "30bn", "6.5bi", "200000v", "ppp"])
+        self.assertEqual(r.returncode, 0)
+        rows = r.stdout.decode().split("\r\n")
+        self.assertEqual(rows[0], "period,payment,interest,principal,balance,cumulative_interest")
+        self.assertEqual(len(rows), 362)  # header, 360 rows, the empty end
+        self.assertTrue(rows[1].startswith("1,1264.1360469859305,1083.33,"))
+        self.assertTrue(rows[360].startswith("360,"))
+
+    def test_no_loan_is_refused(self):
+        r = run(["--schedule", "12n"])
+        self.assertEqual(r.returncode, 2)
+        self.assertEqual(r.stdout, b"")
+        self.assertEqual(r.stderr.count(b"\n"), 1)
+        self.assertIn(b"no amortization schedule", r.stderr)
+
+
 class State(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
