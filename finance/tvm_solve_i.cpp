@@ -1,0 +1,81 @@
+// The i solve: a halving search for the periodic rate over (0, 2),
+// seventeen passes at most, so the result is a multiple of 2^-17.
+#include "engine/calculator.h"
+#include "engine/errors.h"
+#include "finance/finance_util.h"
+#include "finance/tvm.h"
+#include "finance/tvm_solve.h"
+#include "finance/tvm_terms.h"
+
+namespace zelk {
+
+namespace {
+
+// Every move halves the last one, starting from 1 at a step of 1/2; after
+// seventeen moves these are the two rates farthest from the start.
+constexpr double kLowestRate = 1.0 / 131072;
+constexpr double kHighestRate = 2 - kLowestRate;
+
+struct RateProblem {
+  double n, pv, pmt, FV;  // pv and pmt as magnitudes, FV with its sign
+  bool beg;
+
+  // The side of the target that the value at rate r lies on: +1 when the
+  // rate must rise, -1 when it must fall, 0 on an exact hit.
+  int direction(double r) const {
+    double work;
+    if (FV == 0) {
+      work = fin::presentValue(n, r, pmt, 0, beg);
+    } else if (pmt == 0) {
+      work = FV / COMPOUND(n, r);
+    } else if (pv == 0) {
+      work = fin::paymentsFutureValue(n, r, pmt, beg);
+    } else {
+      work = fin::presentValue(n, r, pmt, FV, beg);
+    }
+    // Without a present value the payments must grow to FV; with one,
+    // the payments and FV must be worth pv now.
+    if (pv == 0) {
+      if (FV == work) return 0;
+      return FV > work ? 1 : -1;
+    }
+    if (work == pv) return 0;
+    return work >= pv ? 1 : -1;
+  }
+};
+
+}  // namespace
+
+void solveI(Calculator& calc) {
+  const double N = FIN(calc, Reg_N);
+  if (!fin::isWhole(N)) {
+    DISPLAYERRMSG(calc, ErrorNumber::BadFinancialInputs, "the number of periods is not whole");
+    return;
+  }
+  const RateProblem p{N, fin::magnitude(FIN(calc, Reg_PV)), fin::magnitude(FIN(calc, Reg_PMT)),
+                      FIN(calc, Reg_FV), fin::begMode(calc)};
+  const bool nothingToSolve = p.pv == 0 && p.pmt == 0 && p.FV == 0;
+
+  double curr_i = 0;
+  double next_i = 1;
+  double delta_i = 0.01;
+  while (!nothingToSolve && delta_i > 1e-5) {
+    const int dir = p.direction(next_i);
+    delta_i = (next_i > curr_i ? next_i - curr_i : curr_i - next_i) / 2.0f;
+    curr_i = next_i;
+    if (dir == 0) delta_i = 0;
+    next_i = dir > 0 ? next_i + delta_i : next_i - delta_i;
+  }
+  // The search cannot tell a rate beyond its range from none at all: a
+  // result at either end counts only when the target lies on its far side.
+  const bool pinned = (next_i == kLowestRate && p.direction(next_i) < 0) ||
+                      (next_i == kHighestRate && p.direction(next_i) > 0);
+  if (nothingToSolve || pinned) {
+    DISPLAYERRMSG(calc, ErrorNumber::BadFinancialInputs, "no interest rate solves these values");
+    return;
+  }
+  FIN(calc, Reg_I) = next_i * 100;
+  fin::showResult(calc, FIN(calc, Reg_I));
+}
+
+}  // namespace zelk
