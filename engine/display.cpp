@@ -33,26 +33,37 @@ constexpr char gErrorMsg[9][8] = {" ERROR ", " ERROR ", " ERROR ", " ERROR ", " 
 
 }  // namespace
 
-void formatDisplayString(Calculator& calc) {
-  if (calc.entry.gInputActive == 1 || calc.dispatch.gPromptFlag != 0) return;
-  const double x = calc.regs.gStackRegs[0].gRegister;
+static int formatValue(const DisplayState& display, double x, char* out, size_t size) {
   const char* format = kGeneralFormat;
   // The borders belong to fixed point at 1 and -1, to scientific at 1e9.
   if (x == 0) {
-    format = calc.display.wFormat;
+    format = display.wFormat;
   } else if (x >= 1000000000.0f) {
     format = kScientificFormat;
   } else if (x <= -1000000000.0) {
     format = kScientificFormat;
   } else if (x >= 1.0) {
-    format = calc.display.wFormat;
+    format = display.wFormat;
   } else if (x <= -1.0) {
-    format = calc.display.wFormat;
+    format = display.wFormat;
   }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  std::snprintf(calc.display.gLEDStr, kLEDStrSize, format, x);
+  return std::snprintf(out, size, format, x);
 #pragma GCC diagnostic pop
+}
+
+void formatDisplayString(Calculator& calc) {
+  if (calc.entry.gInputActive == 1 || calc.dispatch.gPromptFlag != 0) return;
+  formatValue(calc.display, calc.regs.gStackRegs[0].gRegister, calc.display.gLEDStr, kLEDStrSize);
+}
+
+std::string formatForDisplay(const Calculator& calc, double value) {
+  char text[kLEDStrSize];
+  formatValue(calc.display, value, text, sizeof text);
+  const char* s = text;
+  while (*s == ' ') ++s;
+  return s;
 }
 
 void UPDATELED(Calculator& calc) {

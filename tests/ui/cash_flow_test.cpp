@@ -1,0 +1,76 @@
+// The cash-flow model: arrows, directions, timing, elision, scaling and
+// the sentence for screen readers.
+#include "ui/cash_flow.h"
+
+#include "support/calc_fixture.h"
+
+namespace zelk::test {
+namespace {
+
+class CashFlowTest : public CalcTest {
+ protected:
+  void set(double n, double i, double pv, double pmt, double fv) {
+    FIN(calc, Reg_N) = n;
+    FIN(calc, Reg_I) = i;
+    FIN(calc, Reg_PV) = pv;
+    FIN(calc, Reg_PMT) = pmt;
+    FIN(calc, Reg_FV) = fv;
+  }
+  std::vector<double> times(const CashFlowModel& m, CashFlowArrow::Kind kind) {
+    std::vector<double> t;
+    for (const auto& a : m.arrows)
+      if (a.kind == kind) t.push_back(a.time);
+    return t;
+  }
+};
+
+TEST_F(CashFlowTest, MonthlyLoanSentence) {
+  set(360, 6.5 / 12, 200000, -1264.14, 0);
+  const CashFlowModel m = cashFlowFromRegisters(calc);
+  ASSERT_TRUE(m.valid);
+  EXPECT_EQ(describeCashFlow(m),
+            "Receive 200,000.00 now; pay 1,264.14 at the end of each of 360 periods at 0.54 % "
+            "per period; 0.00 at the end");
+  EXPECT_EQ(m.elidedCount, 354);
+  EXPECT_EQ(times(m, CashFlowArrow::Kind::Payment), (std::vector<double>{1, 2, 3, 358, 359, 360}));
+  // The loan dwarfs each payment: it is drawn broken, the payments in scale.
+  EXPECT_TRUE(m.arrows.front().broken);
+  EXPECT_FALSE(m.arrows[1].broken);
+  EXPECT_DOUBLE_EQ(m.arrows[1].length, 1.0 / 1.5);
+}
+
+TEST_F(CashFlowTest, BeginModeMovesPaymentsToPeriodStarts) {
+  press("bf");
+  set(5, 1, -10000, 2000, 500);
+  const CashFlowModel m = cashFlowFromRegisters(calc);
+  EXPECT_EQ(times(m, CashFlowArrow::Kind::Payment), (std::vector<double>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(m.elidedCount, 0);
+  EXPECT_EQ(times(m, CashFlowArrow::Kind::FutureValue), std::vector<double>{5});
+  EXPECT_EQ(describeCashFlow(m),
+            "Pay 10,000.00 now; receive 2,000.00 at the beginning of each of 5 periods at 1.00 % "
+            "per period; receive 500.00 at the end");
+}
+
+TEST_F(CashFlowTest, OnePeriodAndDirections) {
+  set(1, 10, 100, 0, -110);
+  const CashFlowModel m = cashFlowFromRegisters(calc);
+  ASSERT_EQ(m.arrows.size(), 2u);
+  EXPECT_GT(m.arrows[0].amount, 0);
+  EXPECT_LT(m.arrows[1].amount, 0);
+  EXPECT_DOUBLE_EQ(m.arrows[1].length, 1.0);
+  EXPECT_NEAR(m.arrows[0].length, 100.0 / 110, 1e-12);
+  EXPECT_FALSE(m.arrows[0].broken);
+}
+
+TEST_F(CashFlowTest, NoCashFlowUntilNIsAWholeNumber) {
+  for (double n : {0.0, -3.0, 2.5}) {
+    set(n, 1, 100, 10, 0);
+    const CashFlowModel m = cashFlowFromRegisters(calc);
+    EXPECT_FALSE(m.valid) << n;
+    EXPECT_EQ(describeCashFlow(m),
+              "No cash flow yet: n is not a positive whole number of periods.");
+  }
+}
+
+}  // namespace
+}  // namespace zelk::test

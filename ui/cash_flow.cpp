@@ -1,0 +1,132 @@
+// The cash-flow model and its sentence.
+#include "ui/cash_flow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/calculator.h"
+#include "engine/display.h"
+#include "mathstat/mathlib.h"
+
+namespace zelk {
+
+namespace {
+
+// A value far above the next one is drawn broken rather than squashing
+// every other arrow.
+constexpr double kBreakRatio = 4.0;
+
+// "1264.14" -> "1,264.14"; texts with an exponent stay as they are.
+std::string grouped(const std::string& text) {
+  if (text.find_first_of("EeIN") != std::string::npos) return text;
+  const size_t start = text[0] == '-' ? 1 : 0;
+  size_t end = text.find('.');
+  if (end == std::string::npos) end = text.size();
+  std::string out = text;
+  for (long k = static_cast<long>(end) - 3; k > static_cast<long>(start); k -= 3) {
+    out.insert(static_cast<size_t>(k), ",");
+  }
+  return out;
+}
+
+std::string magnitudeLabel(const Calculator& calc, double amount) {
+  return grouped(formatForDisplay(calc, std::fabs(amount)));
+}
+
+void scaleArrows(std::vector<CashFlowArrow>& arrows) {
+  std::vector<double> mags;
+  for (const CashFlowArrow& a : arrows) mags.push_back(std::fabs(a.amount));
+  std::sort(mags.rbegin(), mags.rend());
+  mags.erase(std::unique(mags.begin(), mags.end()), mags.end());
+  if (mags.empty() || !(mags[0] > 0)) return;
+  double reference = mags[0];
+  if (mags.size() >= 2 && mags[1] > 0 && mags[0] > kBreakRatio * mags[1]) reference = mags[1] * 1.5;
+  for (CashFlowArrow& a : arrows) {
+    const double m = std::fabs(a.amount);
+    a.broken = m > reference;
+    a.length = std::isfinite(m) ? std::min(m / reference, 1.0) : 1.0;
+  }
+}
+
+}  // namespace
+
+CashFlowModel cashFlowFromRegisters(const Calculator& calc) {
+  CashFlowModel model;
+  const double n = calc.regs.gFinRegs[Reg_N].gRegister;
+  const double i = calc.regs.gFinRegs[Reg_I].gRegister;
+  const double pv = calc.regs.gFinRegs[Reg_PV].gRegister;
+  const double pmt = calc.regs.gFinRegs[Reg_PMT].gRegister;
+  const double fv = calc.regs.gFinRegs[Reg_FV].gRegister;
+  double whole = 0;
+  if (!(n >= 1) || mathlib::modf(n, &whole) != 0 || n > 1e9) {
+    model.why = "n is not a positive whole number of periods";
+    return model;
+  }
+  model.valid = true;
+  model.periods = static_cast<long>(n);
+  model.begin = calc.finance.gBegEndFlag != 0;
+  char rate[64];
+  std::snprintf(rate, sizeof rate, "%.*f %% per period", calc.display.wDecPlaces, i);
+  model.rateLabel = rate;
+  model.zeroLabel = formatForDisplay(calc, 0);
+
+  if (pv != 0) {
+    model.arrows.push_back(
+        {CashFlowArrow::Kind::PresentValue, 0, pv, 0, false, magnitudeLabel(calc, pv)});
+  }
+  if (pmt != 0) {
+    const long count = model.periods;
+    const double shift = model.begin ? 1 : 0;  // payment k at k - 1 or at k
+    auto add = [&](long k) {
+      model.arrows.push_back({CashFlowArrow::Kind::Payment, static_cast<double>(k) - shift, pmt, 0,
+                              false, magnitudeLabel(calc, pmt)});
+    };
+    if (count <= 2 * kCashFlowShownAtEachEnd + 2) {
+      for (long k = 1; k <= count; ++k) add(k);
+    } else {
+      for (long k = 1; k <= kCashFlowShownAtEachEnd; ++k) add(k);
+      model.elidedCount = count - 2 * kCashFlowShownAtEachEnd;
+      model.elidedFrom = static_cast<double>(kCashFlowShownAtEachEnd + 1) - shift;
+      model.elidedTo = static_cast<double>(count - kCashFlowShownAtEachEnd) - shift;
+      for (long k = count - kCashFlowShownAtEachEnd + 1; k <= count; ++k) add(k);
+    }
+  }
+  if (fv != 0) {
+    model.arrows.push_back(
+        {CashFlowArrow::Kind::FutureValue, n, fv, 0, false, magnitudeLabel(calc, fv)});
+  }
+  scaleArrows(model.arrows);
+  return model;
+}
+
+std::string describeCashFlow(const CashFlowModel& model) {
+  if (!model.valid) return "No cash flow yet: " + model.why + ".";
+  const CashFlowArrow* pv = nullptr;
+  const CashFlowArrow* pmt = nullptr;
+  const CashFlowArrow* fv = nullptr;
+  for (const CashFlowArrow& a : model.arrows) {
+    if (a.kind == CashFlowArrow::Kind::PresentValue) pv = &a;
+    if (a.kind == CashFlowArrow::Kind::Payment && pmt == nullptr) pmt = &a;
+    if (a.kind == CashFlowArrow::Kind::FutureValue) fv = &a;
+  }
+  auto verb = [](double amount, bool capital) {
+    if (amount > 0) return capital ? std::string("Receive ") : std::string("receive ");
+    return capital ? std::string("Pay ") : std::string("pay ");
+  };
+  const std::string timing = model.begin ? "at the beginning" : "at the end";
+  const std::string periods =
+      std::to_string(model.periods) + (model.periods == 1 ? " period" : " periods");
+  std::string s = pv ? verb(pv->amount, true) + pv->label + " now" : "Nothing now";
+  s += "; ";
+  if (pmt) {
+    s += verb(pmt->amount, false) + pmt->label + " " + timing + " of each of " + periods;
+  } else {
+    s += "no payments over " + periods;
+  }
+  s += " at " + model.rateLabel + "; ";
+  s += fv ? verb(fv->amount, false) + fv->label + " at the end" : model.zeroLabel + " at the end";
+  return s;
+}
+
+}  // namespace zelk
