@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  xvfb xauth xdotool xclip imagemagick hyperfine
+  xvfb xauth x11-utils xdotool xclip imagemagick hyperfine
   poppler-utils dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )
