@@ -58,6 +58,9 @@ class Refusals(unittest.TestCase):
             with self.subTest(bad=bad):
                 self.check_refused([], b"12+" + bad + b"3", needle=name)
 
+    def test_invalid_utf8_argument(self):
+        self.check_refused(["1\n2+", b"12\xc3\x28"], needle=b"0xC3 at argument 2, position 3")
+
     def test_refused_after_many_good_keys(self):
         self.check_refused([], b"1\n2+" * 100000 + b"?", needle=b"byte 400001")
 
@@ -79,6 +82,18 @@ class Runs(unittest.TestCase):
         self.assertEqual(big.returncode, 0)
         lines = big.stdout.decode().splitlines()
         self.assertEqual(lines[-1].strip(), f"{12 * 340000:,.2f}".replace(",", ""))
+        self.assertLess(big_kib - small_kib, 4096, "memory grew with the input")
+
+    def test_million_keys_as_arguments(self):
+        # One argument holds at most 128 KiB on Linux: ten of 100,002 keys.
+        # Each gap between arguments ends the entry, so each sums on its own.
+        arg = "12+" * 33334
+        small, small_kib = peak_kib([arg[:3000]], b"")
+        big, big_kib = peak_kib([arg] * 10, b"")
+        self.assertEqual(small.returncode, 0)
+        self.assertEqual(big.returncode, 0, big.stderr)
+        lines = big.stdout.decode().splitlines()
+        self.assertEqual(lines[-1].strip(), f"{12 * 33334 * 10:.2f}")
         self.assertLess(big_kib - small_kib, 4096, "memory grew with the input")
 
 
