@@ -1,0 +1,44 @@
+// The window's paint and display redraw on the framebuffer, offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <clocale>
+
+#include "engine/display.h"
+#include "ui/painter.h"
+#include "ui/qt/calc_widget.h"
+
+namespace {
+
+zelk::CalcWidget& widget() {
+  static int argc = 1;
+  static char name[] = "zelk_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto* a = new QApplication(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    return a;
+  }();
+  (void)app;
+  static zelk::CalcWidget w;
+  return w;
+}
+
+void BM_DrawParts(benchmark::State& state) {
+  zelk::CalcWidget& w = widget();
+  for (auto _ : state) {
+    w.paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+  }
+}
+BENCHMARK(BM_DrawParts)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawLedOnly(benchmark::State& state) {
+  zelk::CalcWidget& w = widget();
+  for (auto _ : state) {
+    zelk::DRAWLEDONLY(w.calculator());
+  }
+}
+BENCHMARK(BM_DrawLedOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
