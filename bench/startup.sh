@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Start-up of zelk against a bare Qt 6 window built in the same tree: time
+# from launch to the first visible window, and resident memory once shown,
+# alternating the two programs over several rounds under Xvfb; medians.
+# Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+rounds=${2:-15}
+zelk=$build/app/zelk
+bare=$build/bench/startup/zelk_bare_window
+for p in "$zelk" "$bare"; do [[ -x $p ]] || { echo "missing $p (build $build first)" >&2; exit 1; }; done
+work=$(mktemp -d)
+disp=:$((200 + RANDOM % 50))
+Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+trap 'kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$disp XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Prints "milliseconds kib" for one start of the program.
+measure() {
+  local start end pid wid=""
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  while [[ -z $wid ]]; do wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true; done
+  end=$(date +%s%N)
+  sleep 0.3
+  local rss
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$(((end - start) / 1000000)) $rss"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+: >"$work/zelk" ; : >"$work/bare"
+measure "$zelk" --fresh >/dev/null; measure "$bare" >/dev/null  # warm the caches
+for _ in $(seq 1 "$rounds"); do
+  measure "$zelk" --fresh >>"$work/zelk"
+  measure "$bare" >>"$work/bare"
+done
+zt=$(cut -d' ' -f1 "$work/zelk" | median); zm=$(cut -d' ' -f2 "$work/zelk" | median)
+bt=$(cut -d' ' -f1 "$work/bare" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
+printf '%-12s %14s %14s\n' program "first window" "resident"
+printf '%-12s %11s ms %11s KiB\n' zelk "$zt" "$zm" bare "$bt" "$bm"
+awk -v zt="$zt" -v bt="$bt" -v zm="$zm" -v bm="$bm" \
+  'BEGIN { printf "zelk / bare: time %.2f (goal <= 1.2), memory %.2f (goal <= 1.1)\n", zt / bt, zm / bm }'
