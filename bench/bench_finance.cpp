@@ -61,7 +61,8 @@ void BM_SolveNNeverEnds(benchmark::State& state) {
   runKey(state, {0, -50, 1, 1, 100}, 0, false, true, "n", true);
 }
 void BM_Amort1000000(benchmark::State& state) {
-  runKey(state, {0, 0.01, 1e9, -2000, 0}, 1000000, false, false, "tn");
+  // A loan repaid over a million payments.
+  runKey(state, {0, 0.0001, 1e8, -200, 0}, 1000000, false, false, "tn");
 }
 void BM_Soyd32767(benchmark::State& state) {
   runKey(state, {32767, 0, 1e9, 0, 1000}, 32767, false, false, "tp");

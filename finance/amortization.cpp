@@ -40,11 +40,13 @@ void FUNCT_AMORT(Calculator& calc) {
   LASTX(calc) = X(calc);
   LIFTTHESTACK(calc);
   LIFTTHESTACK(calc);
-  Y(calc) = 0;
-  X(calc) = 0;
   const double I = FIN(calc, Reg_I);
   const double pmt = fin::magnitude(FIN(calc, Reg_PMT));
-  double& PV = FIN(calc, Reg_PV);
+  // The sums run in locals (the same additions in the same order) and
+  // land in X, Y and PV once the last payment is done.
+  double interest = 0;
+  double principal = 0;
+  double PV = FIN(calc, Reg_PV);
   double currPmtNum = 0;
   while (currPmtNum < count) {
     // Interest is charged in whole cents, a half cent upward.
@@ -52,11 +54,14 @@ void FUNCT_AMORT(Calculator& calc) {
     mathlib::modf(PV * I + 0.5, &cents);
     const double intPd = cents / 100.0f;
     const double prinPd = pmt - intPd;
-    X(calc) = X(calc) + intPd;
-    Y(calc) = Y(calc) + prinPd;
+    interest = interest + intPd;
+    principal = principal + prinPd;
     PV = PV - prinPd;
     currPmtNum = currPmtNum + 1;
   }
+  X(calc) = interest;
+  Y(calc) = principal;
+  FIN(calc, Reg_PV) = PV;
   FIN(calc, Reg_N) = FIN(calc, Reg_N) + currPmtNum;
   DRAWLEDONLY(calc);
   INSERTTAPESTR(calc);

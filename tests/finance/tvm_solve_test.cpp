@@ -119,6 +119,14 @@ TEST_F(TvmSolveTest, NRoundsANearlyWholeCountToItself) {
   EXPECT_EQ(x(), 12);
 }
 
+TEST_F(TvmSolveTest, NCountsUpToAMillionPeriods) {
+  // 1 growing by 1 a period at almost no interest: 999998 periods to
+  // pass 999999; a million more fails (see the error cases).
+  press("1x12hi 1v 1p 999999f n");
+  ASSERT_FALSE(errorShown());
+  EXPECT_EQ(x(), 999998);
+}
+
 TEST_F(TvmSolveTest, NStillCountsAPartPeriodAsAWholeOne) {
   for (const char* keys : {"1i 1000v 100p 0f n", "bf 1i 1000v 100p 0f n"}) {
     resetToStartState(calc);
