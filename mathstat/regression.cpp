@@ -1,5 +1,6 @@
 // The least-squares line through the summed pairs and the two estimates
 // read from it, each with the correlation coefficient.
+#include <cfloat>
 #include <cmath>
 
 #include "engine/calculator.h"
@@ -19,13 +20,24 @@ struct Line {
   double coeff_r = 0;  // correlation coefficient
 };
 
+// Whether the values summed in `sum` and `sumSq` differ at all, as far as
+// the sums can tell. Σv² − (Σv)²/n is the divisor of the slope (for x) or of
+// r; values that cannot be held exactly (0.1 entered seven times) leave
+// rounding noise of up to about n·ε·Σv² there instead of 0, which would
+// pass for a line of arbitrary slope.
+bool varies(double n, double sum, double sumSq) {
+  const double spread = sumSq - sum * sum / n;
+  return std::fabs(spread) > (std::fabs(n) + 3) * DBL_EPSILON * std::fabs(sumSq);
+}
+
 // The estimate the key asks for, from the line and the value in X.
 using Estimate = double (*)(const Line& line, double v);
 
 // Shared by y,r and x,r. The sums can describe no line at all: one pair or
 // all x equal leave the slope without a divisor, all y equal leave r
-// without one, and the estimate itself may run out of range. Such values
-// are refused rather than shown as an infinity or NaN.
+// without one, a flat line has no x for a given y, and sums or estimate
+// may run out of range. Such cases are refused rather than shown as an
+// infinity, a NaN or rounding noise.
 void estimateWithR(Calculator& calc, Estimate estimate, bool needsSlope) {
   Line line;
   REGRESSION(calc, &line.a, &line.b, &line.coeff_r);
@@ -34,11 +46,12 @@ void estimateWithR(Calculator& calc, Estimate estimate, bool needsSlope) {
     DISPLAYERRMSG(calc, ErrorNumber::Undefined, "no data points for a line");
     return;
   }
-  if (!std::isfinite(line.a) || !std::isfinite(line.b)) {
+  const double n = DATA(calc, Reg_En);
+  if (!varies(n, DATA(calc, Reg_Ex), DATA(calc, Reg_Ex2))) {
     DISPLAYERRMSG(calc, ErrorNumber::Undefined, "the x values do not vary");
     return;
   }
-  if (!std::isfinite(line.coeff_r)) {
+  if (!varies(n, DATA(calc, Reg_Ey), DATA(calc, Reg_Ey2))) {
     DISPLAYERRMSG(calc, ErrorNumber::Undefined, "the y values do not vary");
     return;
   }
@@ -47,7 +60,8 @@ void estimateWithR(Calculator& calc, Estimate estimate, bool needsSlope) {
     return;
   }
   const double v = estimate(line, X(calc));
-  if (!std::isfinite(v)) {
+  if (!std::isfinite(line.a) || !std::isfinite(line.b) || !std::isfinite(line.coeff_r) ||
+      !std::isfinite(v)) {
     DISPLAYERRMSG(calc, ErrorNumber::Undefined, "the estimate is out of range");
     return;
   }
