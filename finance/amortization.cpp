@@ -2,6 +2,8 @@
 // and INT, simple interest on 360- and 365-day years.
 #include "finance/amortization.h"
 
+#include <cstdint>
+
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/errors.h"
@@ -15,6 +17,15 @@ namespace {
 
 // One pass per payment: a million keeps the key quick.
 constexpr double kMaxPayments = 1000000;
+
+// The whole part toward zero, as modf gives it (but for the sign of a
+// zero, which no sum here can show). A library call costs more than the
+// rest of a payment's arithmetic, so the loop converts instead; every
+// double from 2^52 up is whole already.
+double wholePart(double v) {
+  if (!(fin::magnitude(v) < 4503599627370496.0)) return v;
+  return static_cast<double>(static_cast<int64_t>(v));
+}
 
 }  // namespace
 
@@ -50,9 +61,7 @@ void FUNCT_AMORT(Calculator& calc) {
   double currPmtNum = 0;
   while (currPmtNum < count) {
     // Interest is charged in whole cents, a half cent upward.
-    double cents;
-    mathlib::modf(PV * I + 0.5, &cents);
-    const double intPd = cents / 100.0f;
+    const double intPd = wholePart(PV * I + 0.5) / 100.0f;
     const double prinPd = pmt - intPd;
     interest = interest + intPd;
     principal = principal + prinPd;
