@@ -66,8 +66,9 @@ void solveI(Calculator& calc) {
     if (dir == 0) delta_i = 0;
     next_i = dir > 0 ? next_i + delta_i : next_i - delta_i;
   }
-  // The search cannot tell a rate beyond its range from none at all: a
-  // result at either end counts only when the target lies on its far side.
+  // At either end of the range the result counts only if the search
+  // would turn back there; if it would go on outward, the rate that
+  // solves lies outside (0, 2), or there is none.
   const bool pinned = (next_i == kLowestRate && p.direction(next_i) < 0) ||
                       (next_i == kHighestRate && p.direction(next_i) > 0);
   if (nothingToSolve || pinned) {

@@ -12,8 +12,8 @@ namespace zelk {
 
 namespace {
 
-// Enough for a century of daily payments; also the end for the negative
-// rates whose running total never reaches FV.
+// Far beyond any real loan (2700 years of daily payments); also the end
+// for the negative rates whose running total never reaches FV.
 constexpr long kMaxPeriods = 1000000;
 
 // ln(num) / ln(base), or false when a logarithm would get an argument of
