@@ -1,0 +1,50 @@
+// The picture at its defaults (100 %, indicators off, start state) is the
+// one the window had before zoom, indicators and accessibility came:
+// compared pixel for pixel with a checked-in rendering.
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <clocale>
+
+#include "ui/qt/calc_widget.h"
+#include "ui/qt/main_window.h"
+
+class DefaultPictureTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir config_;
+
+  static QString fixture() { return QStringLiteral(ZELK_QT_TEST_DATA "/default_picture.png"); }
+
+ private slots:
+  void initTestCase() {
+    std::setlocale(LC_NUMERIC, "C");
+    // Settings start empty, whatever other tests left behind.
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  }
+
+  void unchangedAtDefaults() {
+    zelk::MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage shown = w.calc().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // ZELK_WRITE_PICTURE=1 renders the fixture anew, on purpose only.
+    if (qEnvironmentVariableIsSet("ZELK_WRITE_PICTURE")) {
+      QVERIFY(shown.save(fixture()));
+      QSKIP("fixture written");
+    }
+    const QImage expected = QImage(fixture()).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(fixture()));
+    QCOMPARE(shown.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, y) != expected.pixel(x, y)) ++differing;
+    QCOMPARE(differing, 0);
+  }
+};
+
+QTEST_MAIN(DefaultPictureTest)
+#include "test_default_picture.moc"
