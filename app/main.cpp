@@ -6,6 +6,8 @@
 
 #include "mathstat/mathlib.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/quit_on_signal.h"
+#include "ui/qt/state_keeper.h"
 
 namespace {
 
@@ -35,9 +37,25 @@ int main(int argc, char** argv) {
   // numbers with a point.
   std::setlocale(LC_NUMERIC, "C");
   app.setApplicationName(QStringLiteral("zelk"));
+  app.setDesktopFileName(QStringLiteral("io.github.zelk.Zelk"));
+
+  bool fresh = false;
+  const QStringList args = app.arguments();
+  for (qsizetype a = 1; a < args.size(); ++a) {
+    if (args[a] == QLatin1String("--fresh")) {
+      fresh = true;
+    } else {
+      std::fprintf(stderr, "zelk: unknown option %s\nUsage: zelk [--fresh]\n", qPrintable(args[a]));
+      return 2;
+    }
+  }
+  zelk::quitOnTerminationSignals();
 
   zelk::MainWindow window;
+  zelk::StateKeeper keeper(window.calc(), zelk::StateKeeper::defaultPath());
   window.centreOnScreen();
   window.show();
+  // Before the first paint, which the event loop does.
+  keeper.start(fresh);
   return app.exec();
 }

@@ -7,6 +7,17 @@ namespace zelk {
 
 QPixmap quendralPixmap() { return QPixmap(quendral_icon); }
 
-QIcon quendralIcon() { return QIcon(quendralPixmap()); }
+QImage quendralImage(int size) {
+  return quendralPixmap()
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32)
+      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QIcon quendralIcon() {
+  QIcon icon;
+  for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(quendralImage(size)));
+  return icon;
+}
 
 }  // namespace zelk

@@ -188,7 +188,10 @@ void CalcWidget::DOMOUSEUP(int x, int y) {
     wInverted_ = false;
   }
   wTracking_ = false;
-  if (inside(keyRect(i), x, y)) EXECUTEPART(calc_, i);
+  if (inside(keyRect(i), x, y)) {
+    EXECUTEPART(calc_, i);
+    notifyChanged();
+  }
 }
 
 void CalcWidget::DOKEYDOWN(char c) {
@@ -199,6 +202,7 @@ void CalcWidget::DOKEYDOWN(char c) {
     drawKeyReleased(canvas, keyRect(i));
   });
   EXECUTEPART(calc_, i);
+  notifyChanged();
 }
 
 void CalcWidget::focusTape() {

@@ -35,6 +35,12 @@ class CalcWidget final : public QWidget {
   // Repaints the keypad at once, with key characters or captions.
   void setKeyMapOn(bool on);
   void tapeCommand(EditCommand cmd);
+  // Called after every key the calculator acts on, and by whoever else
+  // changes the calculator from outside (a pasted number).
+  void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+  void notifyChanged() {
+    if (onChange_) onChange_();
+  }
 
   // The platform's paint: lays the background over `r` when asked, then
   // DRAWPARTS clipped to `r`.
@@ -75,6 +81,7 @@ class CalcWidget final : public QWidget {
   bool wTracking_ = false;
   int16_t wTrackingNdx_ = 0;
   bool wInverted_ = false;
+  std::function<void()> onChange_;
 };
 
 }  // namespace zelk

@@ -10,6 +10,9 @@
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/calc_widget.h"
+#include "ui/qt/number_menu.h"
+#include "ui/qt/tape_file.h"
+#include "ui/qt/tape_printer.h"
 
 namespace zelk {
 
@@ -31,6 +34,16 @@ MainWindow::MainWindow()
              {QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_V)});
   edit->addSeparator();
   addCommand(edit, kCmdClear, QStringLiteral("C&lear\tDel"), {QKeySequence(Qt::Key_Delete)});
+  edit->addSeparator();
+  addCommand(edit, kCmdCopyNumber, QStringLiteral("Copy &Number\tCtrl+Shift+C"),
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+  addCommand(edit, kCmdPasteNumber, QStringLiteral("Paste N&umber\tCtrl+Shift+V"),
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
+  edit->addSeparator();
+  addCommand(edit, kCmdSaveTape, QStringLiteral("Save Tape &As...\tCtrl+S"),
+             {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  addCommand(edit, kCmdPrintTape, QStringLiteral("&Print Tape...\tCtrl+P"),
+             {QKeySequence(Qt::CTRL | Qt::Key_P)});
 
   QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
   addCommand(about, kCmdAbout, QStringLiteral("&About Calculator..."), {});
@@ -59,6 +72,10 @@ void MainWindow::command(int id) {
     case kCmdCopy:
     case kCmdPaste:
     case kCmdClear: calc_->tapeCommand(static_cast<EditCommand>(id)); break;
+    case kCmdCopyNumber: copyNumber(*calc_); break;
+    case kCmdPasteNumber: pasteNumberOrTell(this, *calc_); break;
+    case kCmdSaveTape: saveTapeAs(this, *calc_); break;
+    case kCmdPrintTape: printTapeWithDialog(this, *calc_); break;
     case kCmdAbout: {
       AboutDialog box(this);
       box.exec();

@@ -17,6 +17,10 @@ enum Command {
   kCmdCopy = 202,
   kCmdPaste = 203,
   kCmdClear = 204,
+  kCmdCopyNumber = 205,
+  kCmdPasteNumber = 206,
+  kCmdSaveTape = 207,
+  kCmdPrintTape = 208,
   kCmdAbout = 303,
   kCmdKeyMap = 305
 };

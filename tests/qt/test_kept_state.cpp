@@ -1,0 +1,315 @@
+// The window keeps its state: restored from the file, bad files set aside
+// with one message, --fresh ignoring the file, writes after changes at most
+// once a second and on closing. Every test has its own XDG state folder.
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <clocale>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "ui/qt/calc_widget.h"
+#include "ui/qt/edit_control_qt.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/state_keeper.h"
+#include "ui/state_file.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QList<QMessageBox*> messages() {
+  QList<QMessageBox*> out;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box != nullptr && box->objectName() == QLatin1String("zelkMessage") && box->isVisible()) {
+      out << box;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+class KeptStateTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<zelk::MainWindow> w;
+  zelk::StateKeeper* keeper = nullptr;
+
+  QString statePath() const { return dir->filePath(QStringLiteral("state/zelk/state.json")); }
+  zelk::CalcWidget& calc() { return w->calc(); }
+  zelk::Calculator& engine() { return calc().calculator(); }
+  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
+  QString tape() { return calc().edit().toPlainText(); }
+
+  // A window as zelk starts it.
+  void open(bool fresh = false) {
+    for (QMessageBox* box : messages()) box->close();
+    w = std::make_unique<zelk::MainWindow>();
+    keeper = new zelk::StateKeeper(calc(), zelk::StateKeeper::defaultPath());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    keeper->start(fresh);
+  }
+  void closeWindow() {
+    w->close();
+    w.reset();
+    keeper = nullptr;
+  }
+
+ private slots:
+  void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    qputenv("XDG_STATE_HOME", dir->filePath(QStringLiteral("state")).toUtf8());
+  }
+  void cleanup() {
+    for (QMessageBox* box : messages()) box->close();
+    w.reset();
+    dir.reset();
+  }
+
+  void pathFollowsXdgStateHome() {
+    QCOMPARE(zelk::StateKeeper::defaultPath(), statePath());
+    // Unset or relative: the default under the home folder.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir->path().toUtf8());
+    qputenv("XDG_STATE_HOME", "relative/state");
+    QCOMPARE(zelk::StateKeeper::defaultPath(), dir->filePath(".local/state/zelk/state.json"));
+    qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(zelk::StateKeeper::defaultPath(), dir->filePath(".local/state/zelk/state.json"));
+    qputenv("HOME", home);
+  }
+
+  // Everything kept comes back in a new window; the folder is created.
+  void closingKeepsAndStartingRestores() {
+    open();
+    QVERIFY(!QFileInfo::exists(statePath()));
+    // 1 STO 3, BEG, four decimals, 2 Ent 0.5 + (LAST X 0.5), 7 CHS typed
+    // and not ended, n = 360 (the financial register 0).
+    type("360n1m3bft42\r0.5+7h");
+    engine().regs.gDataRegs[19].gRegister = -0.0;
+    const QString tapeBefore = tape();
+    const zelk::Calculator before = engine();
+    closeWindow();
+    QVERIFY(QFileInfo::exists(statePath()));
+    QCOMPARE(QFileInfo(QFileInfo(statePath()).absolutePath()).permissions() & 0x0077, 0);
+
+    open();
+    const zelk::Calculator& after = engine();
+    for (int k = 0; k < zelk::kStackSize; ++k) {
+      QCOMPARE(after.regs.gStackRegs[k].gRegister, before.regs.gStackRegs[k].gRegister);
+    }
+    QCOMPARE(after.regs.gStackRegs[0].gRegister, -7.0);
+    QCOMPARE(after.regs.gStackRegs[1].gRegister, 2.5);
+    QCOMPARE(after.regs.gLastXReg.gRegister, 0.5);
+    QCOMPARE(after.regs.gFinRegs[0].gRegister, 360.0);
+    for (int k = 0; k < zelk::kDataRegCount; ++k) {
+      QCOMPARE(after.regs.gDataRegs[k].gRegister, before.regs.gDataRegs[k].gRegister);
+    }
+    QCOMPARE(after.regs.gDataRegs[3].gRegister, 1.0);
+    QVERIFY(std::signbit(after.regs.gDataRegs[19].gRegister));
+    QCOMPARE(after.finance.gBegEndFlag, 1);
+    QCOMPARE(after.display.wDecPlaces, 4);
+    // The typed number came back ended: the next digit starts a new one.
+    QCOMPARE(after.entry.gInputActive, 0);
+    QCOMPARE(QString::fromLatin1(after.display.gLEDStr).trimmed(), QStringLiteral("-7.0000"));
+    QCOMPARE(tape(), tapeBefore);
+    QVERIFY(tape().endsWith(QStringLiteral("\n-7")));
+    type("3+");
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, -4.0);
+    QVERIFY(messages().isEmpty());
+  }
+
+  // Shifts, prompts and errors are not kept.
+  void transientStateIsNotKept_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("TOP shift") << "5\rt";
+    QTest::newRow("STO prompt open") << "5\rm";
+    QTest::newRow("error on the display") << "5\r0/";
+  }
+  void transientStateIsNotKept() {
+    QFETCH(QString, keys);
+    open();
+    type(keys.toLatin1().constData());
+    closeWindow();
+    open();
+    QCOMPARE(engine().dispatch.gPromptFlag, 0);
+    QCOMPARE(engine().dispatch.gTopShift, 0);
+    QCOMPARE(engine().display.gMsgActive, 0);
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, keys.endsWith("/") ? 0.0 : 5.0);
+    type("1+");
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, keys.endsWith("/") ? 1.0 : 6.0);
+  }
+
+  // Text pasted into the tape survives restarts unchanged; what the tape
+  // cannot hold becomes '?' once and then stays.
+  void tapeTextSurvivesRestarts() {
+    open();
+    calc().edit().moveCursor(QTextCursor::End);
+    calc().edit().insertPlainText(QStringLiteral("\nprice \u00a35 \u20ac6"));
+    closeWindow();
+    open();
+    QVERIFY2(tape().endsWith(QStringLiteral("\nprice \u00a35 ?6")), qPrintable(tape()));
+    const QString once = tape();
+    closeWindow();
+    open();
+    QCOMPARE(tape(), once);
+  }
+
+  void badFileIsSetAsideAndTold_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    zelk::Calculator calc;
+    calc.regs.gStackRegs[0].gRegister = 42;
+    const QByteArray good = QByteArray::fromStdString(zelk::serializeState(calc, "0.00\r\n42"));
+    QTest::newRow("not JSON") << QByteArray("\x01\x02 garbage") << "not a complete JSON object";
+    QTest::newRow("truncated") << good.left(good.size() / 2) << "not a complete JSON object";
+    QTest::newRow("empty") << QByteArray() << "not a complete JSON object";
+    QTest::newRow("newer format") << QByteArray(good).replace("\"version\": 1", "\"version\": 2")
+                                  << "newer version";
+    QTest::newRow("decimals out of range")
+        << QByteArray(good).replace("\"decimals\": 2", "\"decimals\": 12") << "\"decimals\"";
+    QTest::newRow("register not a number")
+        << QByteArray(good).replace("\"lastx\": 0", "\"lastx\": \"x\"") << "\"lastx\"";
+  }
+  void badFileIsSetAsideAndTold() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    writeAll(statePath(), content);
+    open();
+    // Fresh: the start state, the one-line tape.
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, 0.0);
+    QCOMPARE(tape(), QStringLiteral("          0.00"));
+    QVERIFY(!QFileInfo::exists(statePath()));
+    QCOMPARE(readAll(statePath() + ".bad"), content);
+    const QList<QMessageBox*> told = messages();
+    QCOMPARE(told.size(), 1);
+    const QString text = told.first()->text();
+    QVERIFY2(text.contains(reason) && text.contains(statePath() + ".bad") &&
+                 text.contains(QStringLiteral("starts fresh")),
+             qPrintable(text));
+    QCOMPARE(text.count(QLatin1Char('.')) - text.count(QStringLiteral(".json")) -
+                 text.count(QStringLiteral(".bad")),
+             1);  // one sentence
+
+    // The next start is quiet, and the next state is written anew.
+    type("5\r");
+    closeWindow();
+    open();
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, 5.0);
+  }
+
+  // A second bad file never overwrites the first one set aside.
+  void secondBadFileGetsItsOwnName() {
+    writeAll(statePath() + ".bad", "first");
+    writeAll(statePath(), "second");
+    open();
+    QCOMPARE(readAll(statePath() + ".bad"), QByteArray("first"));
+    QCOMPARE(readAll(statePath() + ".bad.1"), QByteArray("second"));
+    QCOMPARE(messages().size(), 1);
+    QVERIFY(messages().first()->text().contains(statePath() + ".bad.1"));
+  }
+
+  void freshIgnoresTheFile() {
+    zelk::Calculator kept;
+    kept.regs.gStackRegs[0].gRegister = 42;
+    const QByteArray good = QByteArray::fromStdString(zelk::serializeState(kept, "0.00\r\n42"));
+    writeAll(statePath(), good);
+    open(true);
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, 0.0);
+    QCOMPARE(tape(), QStringLiteral("          0.00"));
+    QCOMPARE(readAll(statePath()), good);
+    // A bad file is not even looked at.
+    closeWindow();
+    writeAll(statePath(), "garbage");
+    open(true);
+    QVERIFY(messages().isEmpty());
+    QVERIFY(!QFileInfo::exists(statePath() + ".bad"));
+  }
+
+  // Keys do not each cost a write: the first change starts a one-second
+  // wait, and whatever came meanwhile goes out in one write.
+  void savesAreDebounced() {
+    open();
+    type("12345.678\r9*");
+    QCOMPARE(keeper->writeCount(), 0);
+    QVERIFY(keeper->savePending());
+    QTRY_COMPARE_WITH_TIMEOUT(keeper->writeCount(), 1, 5000);
+    zelk::Calculator check;
+    QVERIFY(zelk::loadStateFile(statePath().toStdString(), check).status ==
+            zelk::LoadStatus::Loaded);
+    QCOMPARE(check.regs.gStackRegs[0].gRegister, 12345.678 * 9);
+
+    // A key every 50 ms for 2.5 s: at most one write per second.
+    QElapsedTimer clock;
+    clock.start();
+    int keys = 0;
+    while (clock.elapsed() < 2500) {
+      type("1");
+      ++keys;
+      QTest::qWait(50);
+    }
+    const qint64 seconds = (clock.elapsed() + 999) / 1000;
+    const int writes = keeper->writeCount() - 1;
+    QVERIFY2(writes >= 1 && writes <= seconds + 1,
+             qPrintable(QStringLiteral("%1 writes for %2 keys").arg(writes).arg(keys)));
+    QVERIFY(keys > 3 * writes);
+  }
+
+  // A key that changes nothing kept (a shift) writes nothing.
+  void unchangedStateIsNotRewritten() {
+    open();
+    type("5\r");
+    QTRY_COMPARE_WITH_TIMEOUT(keeper->writeCount(), 1, 5000);
+    type("t");
+    QVERIFY(keeper->savePending());
+    QTRY_VERIFY_WITH_TIMEOUT(!keeper->savePending(), 5000);
+    QCOMPARE(keeper->writeCount(), 1);
+  }
+
+  // Closing writes at once, without waiting for the timer.
+  void closingWritesAtOnce() {
+    open();
+    type("77");
+    QVERIFY(keeper->savePending());
+    closeWindow();
+    zelk::Calculator check;
+    const zelk::LoadResult r = zelk::loadStateFile(statePath().toStdString(), check);
+    QVERIFY(r.status == zelk::LoadStatus::Loaded);
+    QCOMPARE(check.regs.gStackRegs[0].gRegister, 77.0);
+    QVERIFY(QString::fromStdString(r.tapeText).endsWith("\r\n77"));
+  }
+
+  // A folder that cannot be made: the user is told once, the window runs on.
+  void failedWriteIsToldOnce() {
+    open();
+    writeAll(dir->filePath("state"), "a file where the folder should be");
+    type("5\r");
+    QVERIFY(!keeper->save());
+    QVERIFY(!keeper->lastError().isEmpty());
+    QCOMPARE(messages().size(), 1);
+    QVERIFY(messages().first()->text().contains(statePath()));
+    type("6\r");
+    QVERIFY(!keeper->save());
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, 6.0);
+  }
+};
+
+QTEST_MAIN(KeptStateTest)
+#include "test_kept_state.moc"

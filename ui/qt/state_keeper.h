@@ -1,0 +1,63 @@
+// Continuous memory for the window: the kept state is read at start, and
+// written shortly after the calculator changes (at most once a second) and
+// when the window closes.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <string>
+
+namespace zelk {
+
+class CalcWidget;
+
+class StateKeeper final : public QObject {
+ public:
+  // Writes never follow a change sooner than this, so typing a long number
+  // costs one write, not one per key.
+  static constexpr int kSaveDelayMs = 1000;
+
+  StateKeeper(CalcWidget& calc, QString path);
+
+  // $XDG_STATE_HOME/zelk/state.json, by default ~/.local/state/zelk/state.json.
+  static QString defaultPath();
+
+  // At start, the window shown: the kept state unless `fresh`, and the
+  // user told once when the kept file was not usable.
+  void start(bool fresh);
+
+  // Puts the kept state into the calculator and its tape. A file that is
+  // not usable is set aside and the calculator starts fresh; the returned
+  // sentence then tells the user so (empty when there is nothing to tell).
+  QString restore();
+
+  // Writes the state now unless the file already holds it. Returns false
+  // with the reason in lastError() when the write failed.
+  bool save();
+
+  const QString& path() const { return path_; }
+  const QString& lastError() const { return lastError_; }
+  bool savePending() const { return timer_.isActive(); }
+  // How many times the file has been written (each write is whole).
+  int writeCount() const { return writeCount_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  std::string currentState() const;
+  void changed();
+
+  CalcWidget& calc_;
+  QString path_;
+  QTimer timer_;
+  std::string lastWritten_;
+  QString lastError_;
+  // Off when a bad file could not be set aside: it is never overwritten.
+  bool keeping_ = true;
+  bool failureTold_ = false;
+  int writeCount_ = 0;
+};
+
+}  // namespace zelk
