@@ -22,10 +22,52 @@ constexpr double kMaxPayments = 1000000;
 // zero, which no sum here can show). A library call costs more than the
 // rest of a payment's arithmetic, so the loop converts instead; every
 // double from 2^52 up is whole already.
-double wholePart(double v) {
+inline double wholePart(double v) {
   if (!(fin::magnitude(v) < 4503599627370496.0)) return v;
   return static_cast<double>(static_cast<int64_t>(v));
 }
+
+struct Amortized {
+  double interest, principal, balance, payments;
+};
+
+// One pass per payment, each waiting on the one before: interest charged
+// in whole cents (a half cent upward), the rest of the payment taken off
+// the balance. The sums run in locals, the same additions in the same order.
+template <double (*Whole)(double)>
+inline Amortized amortize(double count, double PV, double I, double pmt) {
+  Amortized a{0, 0, PV, 0};
+  while (a.payments < count) {
+    const double intPd = Whole(a.balance * I + 0.5) / 100.0f;
+    const double prinPd = pmt - intPd;
+    a.interest = a.interest + intPd;
+    a.principal = a.principal + prinPd;
+    a.balance = a.balance - prinPd;
+    a.payments = a.payments + 1;
+  }
+  return a;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Processors with SSE4.1 cut to a whole number in one instruction, which
+// shortens each payment's chain by a third; the result is the same.
+__attribute__((target("sse4.1"))) double truncSse41(double v) { return __builtin_trunc(v); }
+
+__attribute__((target("sse4.1"))) Amortized amortizeSse41(double count, double PV, double I,
+                                                          double pmt) {
+  return amortize<truncSse41>(count, PV, I, pmt);
+}
+
+Amortized amortizeFastest(double count, double PV, double I, double pmt) {
+  static const bool sse41 = __builtin_cpu_supports("sse4.1");
+  if (sse41) return amortizeSse41(count, PV, I, pmt);
+  return amortize<wholePart>(count, PV, I, pmt);
+}
+#else
+Amortized amortizeFastest(double count, double PV, double I, double pmt) {
+  return amortize<wholePart>(count, PV, I, pmt);
+}
+#endif
 
 }  // namespace
 
@@ -51,27 +93,12 @@ void FUNCT_AMORT(Calculator& calc) {
   LASTX(calc) = X(calc);
   LIFTTHESTACK(calc);
   LIFTTHESTACK(calc);
-  const double I = FIN(calc, Reg_I);
-  const double pmt = fin::magnitude(FIN(calc, Reg_PMT));
-  // The sums run in locals (the same additions in the same order) and
-  // land in X, Y and PV once the last payment is done.
-  double interest = 0;
-  double principal = 0;
-  double PV = FIN(calc, Reg_PV);
-  double currPmtNum = 0;
-  while (currPmtNum < count) {
-    // Interest is charged in whole cents, a half cent upward.
-    const double intPd = wholePart(PV * I + 0.5) / 100.0f;
-    const double prinPd = pmt - intPd;
-    interest = interest + intPd;
-    principal = principal + prinPd;
-    PV = PV - prinPd;
-    currPmtNum = currPmtNum + 1;
-  }
-  X(calc) = interest;
-  Y(calc) = principal;
-  FIN(calc, Reg_PV) = PV;
-  FIN(calc, Reg_N) = FIN(calc, Reg_N) + currPmtNum;
+  const Amortized a = amortizeFastest(count, FIN(calc, Reg_PV), FIN(calc, Reg_I),
+                                      fin::magnitude(FIN(calc, Reg_PMT)));
+  X(calc) = a.interest;
+  Y(calc) = a.principal;
+  FIN(calc, Reg_PV) = a.balance;
+  FIN(calc, Reg_N) = FIN(calc, Reg_N) + a.payments;
   DRAWLEDONLY(calc);
   INSERTTAPESTR(calc);
 }
