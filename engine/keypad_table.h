@@ -15,6 +15,15 @@ struct KeyRect {
   }
 };
 
+// A key's functions in plain words, as a screen reader speaks them: the
+// plain press, after TOP and after BOT (empty where the shift runs nothing
+// of its own).
+struct KeyNameSet {
+  const char* Plain;
+  const char* Top;
+  const char* Bot;
+};
+
 struct gCalcPart {
   KeyRect KeyCapRect;
   char CtrKeyCapStr[4];
@@ -26,6 +35,7 @@ struct gCalcPart {
   uint16_t BotKeyFunctCode;
   char KeyCharCode[1];
   uint8_t PgmCharCode;
+  KeyNameSet KeyNames;
 };
 
 inline constexpr int kKeyCount = 39;

@@ -13,7 +13,9 @@ cmake --build "$build"
 deb=$(ls "$build"/zelk_*.deb | head -n 1)
 contents=$(dpkg-deb -c "$deb")
 for f in usr/bin/zelk-batch usr/share/applications/io.github.zelk.Zelk.desktop \
-  usr/share/metainfo/io.github.zelk.Zelk.metainfo.xml usr/share/man/man1/zelk-batch.1; do
+  usr/share/metainfo/io.github.zelk.Zelk.metainfo.xml usr/share/man/man1/zelk-batch.1 \
+  usr/share/icons/hicolor/16x16/apps/io.github.zelk.Zelk.png \
+  usr/share/icons/hicolor/256x256/apps/io.github.zelk.Zelk.png; do
   grep -q "$f" <<<"$contents" || { echo "package lacks $f" >&2; exit 1; }
 done
 # apt resolves its dependencies (simulated: the test leaves the system as it is).

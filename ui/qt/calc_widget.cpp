@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cstring>
 
 #include "engine/dispatcher.h"
@@ -15,6 +16,7 @@
 #include "ui/qt/edit_control_qt.h"
 #include "ui/qt/qt_front_end.h"
 #include "ui/qt/scroll_bar_qt.h"
+#include "ui/qt/zoom.h"
 #include "ui/tape.h"
 
 namespace zelk {
@@ -27,17 +29,14 @@ constexpr Rect kClient{0, 0, kClientWidth, kClientHeight};
 }  // namespace
 
 CalcWidget::CalcWidget(QWidget* parent) : QWidget(parent), fonts_(CanvasFonts::instance()) {
-  setFixedSize(kClientWidth, kClientHeight);
   // The program alone moves the focus to the keypad: a click on the tape's
   // frame must leave it in the tape.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 
   bar_ = new QtScrollBar(this);
-  bar_->setGeometry(gTAPE.right - 15, gTAPE.top, 15, gTAPE.height());
   edit_ = new QtEditControl(kTapeLimit, this);
-  edit_->setGeometry(gTAPE.left + 14, gTAPE.top + 4, gTAPE.right - 50, gTAPE.height() - 6);
-  edit_->setFont(fonts_.font(CanvasFont::LED));
+  layoutForZoom();
   QPalette pal = edit_->palette();
   pal.setColor(QPalette::Base, Qt::white);
   pal.setColor(QPalette::Text, Qt::black);
@@ -62,11 +61,31 @@ CalcWidget::CalcWidget(QWidget* parent) : QWidget(parent), fonts_(CanvasFonts::i
 
 CalcWidget::~CalcWidget() { installFrontEnd(calc_, nullptr); }
 
+void CalcWidget::layoutForZoom() {
+  const QRect client = zoomedRect(kClient, zoom_);
+  setFixedSize(client.size());
+  bar_->setGeometry(zoomedRect({gTAPE.right - 15, gTAPE.top, gTAPE.right, gTAPE.bottom}, zoom_));
+  edit_->setGeometry(zoomedRect(
+      {gTAPE.left + 14, gTAPE.top + 4, gTAPE.left + 14 + gTAPE.right - 50, gTAPE.bottom - 2},
+      zoom_));
+  edit_->setFont(zoomedFont(fonts_.font(CanvasFont::LED), zoom_));
+}
+
+void CalcWidget::setZoom(qreal zoom) {
+  if (qFuzzyCompare(zoom, zoom_)) return;
+  zoom_ = zoom;
+  layoutForZoom();
+  ensureFramebuffer();
+  paintParts(kClient, true);
+  // The tape keeps its last line in view at the new line height.
+  edit_->ensureCursorVisible();
+  tellObservers();
+}
+
 bool CalcWidget::ensureFramebuffer() {
-  const qreal dpr = devicePixelRatioF();
+  const qreal dpr = devicePixelRatioF() * zoom_;
   if (!fb_.isNull() && qFuzzyCompare(fb_.devicePixelRatio(), dpr)) return false;
-  fb_ =
-      QImage(QSize(qRound(kClientWidth * dpr), qRound(kClientHeight * dpr)), QImage::Format_RGB32);
+  fb_ = QImage(zoomedRect(kClient, dpr).size(), QImage::Format_RGB32);
   fb_.setDevicePixelRatio(dpr);
   return true;
 }
@@ -83,6 +102,17 @@ void CalcWidget::draw(const std::function<void(Canvas&)>& fn) {
     active_ = nullptr;
   }
   update();
+  // Whatever was drawn may have changed what the observers mirror; they
+  // look once the current event is done.
+  if (!notifyQueued_ && !observers_.empty()) {
+    notifyQueued_ = true;
+    QTimer::singleShot(0, this, [this] { tellObservers(); });
+  }
+}
+
+void CalcWidget::tellObservers() {
+  notifyQueued_ = false;
+  for (const auto& observer : observers_) observer();
 }
 
 void CalcWidget::paintParts(const Rect& r, bool erase) {
@@ -92,13 +122,14 @@ void CalcWidget::paintParts(const Rect& r, bool erase) {
       c.fillRect(r, kYellow);
     }
     DRAWPARTS(c, calc_, r, wKeyMapOn_);
+    for (const auto& layer : layers_) layer(c);
   });
 }
 
 void CalcWidget::setKeyMapOn(bool on) {
   wKeyMapOn_ = on;
   paintParts(kKeypadArea, false);
-  repaint(kKeypadArea.left, kKeypadArea.top, kKeypadArea.width(), kKeypadArea.height());
+  repaint(zoomedRect(kKeypadArea, zoom_));
 }
 
 void CalcWidget::tapeCommand(EditCommand cmd) { tape_->command(cmd); }
@@ -107,7 +138,7 @@ void CalcWidget::paintEvent(QPaintEvent* e) {
   if (ensureFramebuffer()) paintParts(kClient, true);
   QPainter p(this);
   p.setClipRegion(e->region());
-  p.drawImage(QPoint(0, 0), fb_);
+  p.drawImage(QRectF(QPointF(0, 0), QSizeF(fb_.size()) / devicePixelRatioF()), fb_);
 }
 
 bool CalcWidget::event(QEvent* e) {
@@ -140,20 +171,20 @@ void CalcWidget::keyPressEvent(QKeyEvent* e) {
 
 void CalcWidget::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
-  const QPoint p = e->position().toPoint();
+  const QPoint p = clientPoint(e->position(), zoom_);
   DOMOUSEDOWN(p.x(), p.y());
 }
 
 void CalcWidget::mouseMoveEvent(QMouseEvent* e) {
   if (!wTracking_) return;
-  const QPoint p = e->position().toPoint();
+  const QPoint p = clientPoint(e->position(), zoom_);
   TRACKMOUSE(p.x(), p.y());
 }
 
 void CalcWidget::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   if (wTracking_) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = clientPoint(e->position(), zoom_);
     DOMOUSEUP(p.x(), p.y());
   }
   wTracking_ = false;
@@ -203,6 +234,14 @@ void CalcWidget::DOKEYDOWN(char c) {
   });
   EXECUTEPART(calc_, i);
   notifyChanged();
+}
+
+void CalcWidget::pressKey(int16_t i) {
+  const Rect k = keyRect(i);
+  const int x = (k.left + k.right) / 2;
+  const int y = (k.top + k.bottom) / 2;
+  DOMOUSEDOWN(x, y);
+  DOMOUSEUP(x, y);
 }
 
 void CalcWidget::focusTape() {

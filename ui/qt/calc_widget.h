@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/calculator.h"
 #include "ui/canvas.h"
@@ -40,6 +41,7 @@ class CalcWidget final : public QWidget {
   void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
   void notifyChanged() {
     if (onChange_) onChange_();
+    tellObservers();
   }
 
   // The platform's paint: lays the background over `r` when asked, then
@@ -48,6 +50,21 @@ class CalcWidget final : public QWidget {
   // Draws through the window's drawing context: into the framebuffer,
   // then shown.
   void draw(const std::function<void(Canvas&)>& fn);
+
+  // Presses key i by the path of a mouse click on its face.
+  void pressKey(int16_t i);
+  // The picture drawn `zoom` times as large (1 is its own size): sharp,
+  // with the tape, the mouse and the key looks following.
+  void setZoom(qreal zoom);
+  qreal zoom() const { return zoom_; }
+  // Drawn on top of DRAWPARTS at every paint.
+  void addPaintLayer(std::function<void(Canvas&)> layer) { layers_.push_back(std::move(layer)); }
+  // Told after a key has run, and soon after anything was drawn, so that
+  // whatever mirrors the calculator's state can look again.
+  void addChangeObserver(std::function<void()> observer) {
+    observers_.push_back(std::move(observer));
+  }
+  void tellObservers();
 
  protected:
   bool event(QEvent* e) override;
@@ -65,8 +82,10 @@ class CalcWidget final : public QWidget {
   // Tab on the keypad, Tab or Escape in the tape, a click away from it.
   void focusTape();
   void focusKeypad();
-  // A new framebuffer when the screen's pixel ratio changes.
+  // A new framebuffer when the screen's pixel ratio or the zoom changes.
   bool ensureFramebuffer();
+  // Sizes the picture, the tape and its scroll bar for the zoom.
+  void layoutForZoom();
 
   const CanvasFonts& fonts_;
   Calculator calc_;
@@ -81,6 +100,11 @@ class CalcWidget final : public QWidget {
   bool wTracking_ = false;
   int16_t wTrackingNdx_ = 0;
   bool wInverted_ = false;
+
+  qreal zoom_ = 1.0;
+  std::vector<std::function<void(Canvas&)>> layers_;
+  std::vector<std::function<void()>> observers_;
+  bool notifyQueued_ = false;
   std::function<void()> onChange_;
 };
 

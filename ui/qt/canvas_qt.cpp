@@ -50,14 +50,25 @@ int QtCanvas::textExtent(CanvasFont font, std::string_view utf8) {
 bool QtCanvas::hasOwnCaptionGlyphs() const { return fonts_.ownCaptionGlyphs(); }
 
 QRectF QtCanvas::devicePixels(int x, int y, int w, int h) const {
-  return QRectF(qRound(x * dpr_), qRound(y * dpr_), qRound(w * dpr_), qRound(h * dpr_));
+  // Each edge rounded on its own, as the fills round them, so that a copy
+  // takes exactly the pixels a drawing of the same rectangle set.
+  const int left = qRound(x * dpr_);
+  const int top = qRound(y * dpr_);
+  return QRectF(left, top, qRound((x + w) * dpr_) - left, qRound((y + h) * dpr_) - top);
+}
+
+void QtCanvas::blit(const QImage& from, const QRectF& source, int dx, int dy) {
+  // Pixel for pixel at the device origin of (dx, dy): at a fractional
+  // ratio a scaled copy would smear the pressed looks.
+  QImage pixels = from.copy(source.toRect());
+  pixels.setDevicePixelRatio(dpr_);
+  painter_.drawImage(QPointF(qRound(dx * dpr_) / dpr_, qRound(dy * dpr_) / dpr_), pixels);
 }
 
 void QtCanvas::copyRect(int sx, int sy, int w, int h, int dx, int dy) {
   if (w <= 0 || h <= 0) return;
-  // The areas overlap: take the pixels out first.
-  const QImage pixels = image_.copy(devicePixels(sx, sy, w, h).toRect());
-  painter_.drawImage(QRectF(dx, dy, w, h), pixels);
+  // The areas overlap: blit takes the pixels out first.
+  blit(image_, devicePixels(sx, sy, w, h), dx, dy);
 }
 
 std::unique_ptr<Canvas> QtCanvas::createCompatible(int w, int h) {
@@ -66,7 +77,7 @@ std::unique_ptr<Canvas> QtCanvas::createCompatible(int w, int h) {
 
 void QtCanvas::copyFrom(Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
   const auto& from = static_cast<QtCanvas&>(src);
-  painter_.drawImage(QRectF(dx, dy, w, h), from.image_, from.devicePixels(sx, sy, w, h));
+  blit(from.image_, from.devicePixels(sx, sy, w, h), dx, dy);
 }
 
 void QtCanvas::setClip(const Rect& r) {

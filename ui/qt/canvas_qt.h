@@ -34,6 +34,7 @@ class QtCanvas final : public Canvas {
 
  private:
   QRectF devicePixels(int x, int y, int w, int h) const;
+  void blit(const QImage& from, const QRectF& source, int dx, int dy);
 
   QImage owned_;
   QImage& image_;

@@ -8,11 +8,13 @@
 
 #include "ui/edit_control.h"
 #include "ui/qt/about_dialog.h"
+#include "ui/qt/accessible_calc.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/calc_widget.h"
 #include "ui/qt/number_menu.h"
 #include "ui/qt/tape_file.h"
 #include "ui/qt/tape_printer.h"
+#include "ui/qt/view_menu.h"
 
 namespace zelk {
 
@@ -44,6 +46,10 @@ MainWindow::MainWindow()
              {QKeySequence(Qt::CTRL | Qt::Key_S)});
   addCommand(edit, kCmdPrintTape, QStringLiteral("&Print Tape...\tCtrl+P"),
              {QKeySequence(Qt::CTRL | Qt::Key_P)});
+
+  setUpAccessibility(*calc_);
+  view_ = new ViewMenu(*this, *calc_);
+  menuBar()->addMenu(view_->menu());
 
   QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
   addCommand(about, kCmdAbout, QStringLiteral("&About Calculator..."), {});
@@ -85,6 +91,8 @@ void MainWindow::command(int id) {
     default: break;
   }
 }
+
+QMenu* MainWindow::viewMenu() const { return view_->menu(); }
 
 void MainWindow::centreOnScreen() {
   const QScreen* s = screen();

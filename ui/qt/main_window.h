@@ -10,6 +10,7 @@ class QAction;
 namespace zelk {
 
 class CalcWidget;
+class ViewMenu;
 
 // Menu command numbers.
 enum Command {
@@ -31,6 +32,10 @@ class MainWindow final : public QMainWindow {
 
   CalcWidget& calc() { return *calc_; }
   QAction* commandAction(int id) const { return actions_.value(id); }
+  // Zoom and indicators; more View items are added at the end of
+  // view().menu().
+  ViewMenu& view() { return *view_; }
+  QMenu* viewMenu() const;
   void command(int id);
   // Places the window in the middle of its screen.
   void centreOnScreen();
@@ -39,6 +44,7 @@ class MainWindow final : public QMainWindow {
   QAction* addCommand(QMenu* menu, int id, const QString& text, QList<QKeySequence> keys);
 
   CalcWidget* calc_;
+  ViewMenu* view_;
   QMap<int, QAction*> actions_;
 };
 

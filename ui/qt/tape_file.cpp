@@ -34,7 +34,11 @@ void saveTapeAs(QWidget* parent, CalcWidget& calc) {
   // Read the tape before the dialog: nothing can change it while the
   // dialog is open, but the text saved is the text the user saw.
   const QString text = calc.edit().toPlainText();
-  static QString lastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  static QString lastFolder;
+  if (lastFolder.isEmpty()) {
+    lastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(lastFolder).isDir()) lastFolder = QDir::homePath();
+  }
   QFileDialog dialog(parent, QStringLiteral("Save Tape As"),
                      QDir(lastFolder).filePath(QStringLiteral("tape.txt")),
                      QStringLiteral("Text files (*.txt);;All files (*)"));

@@ -2,6 +2,7 @@
 #include "ui/qt/tape_printer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -91,8 +92,9 @@ void printTapeWithDialog(QWidget* parent, CalcWidget& calc) {
   printer.setDocName(QStringLiteral("Zelk tape"));
   // With no printer installed the dialog offers a PDF file; give it a name.
   if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    printer.setOutputFileName(QDir(docs).filePath(QStringLiteral("tape.pdf")));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("tape.pdf")));
   }
   QPrintDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("printTapeDialog"));

@@ -1,0 +1,193 @@
+// Copy Number and Paste Number through the real clipboard, and the icon
+// the window, the About box and the installed files share.
+#include <QAction>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QtTest>
+#include <clocale>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "ui/qt/app_icon.h"
+#include "ui/qt/calc_widget.h"
+#include "ui/qt/edit_control_qt.h"
+#include "ui/qt/main_window.h"
+
+namespace {
+
+QString lastMessage() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box != nullptr && box->objectName() == QLatin1String("zelkMessage") && box->isVisible()) {
+      return box->text();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class NumberMenuTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<zelk::MainWindow> w;
+  zelk::CalcWidget& calc() { return w->calc(); }
+  zelk::Calculator& engine() { return calc().calculator(); }
+  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
+  QString tape() { return calc().edit().toPlainText(); }
+  QString display() { return QString::fromLatin1(engine().display.gLEDStr).trimmed(); }
+
+ private slots:
+  void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
+  void init() {
+    w = std::make_unique<zelk::MainWindow>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  }
+  void cleanup() {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMessageBox*>(t)) t->close();
+    }
+    w.reset();
+  }
+
+  void copyGivesFullPrecision_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("a third of ten") << "10\r3/"
+                                    << "3.33"
+                                    << "3.3333333333333335";
+    QTest::newRow("one decimal shown") << "12.345678\rt1"
+                                       << "12.3"
+                                       << "12.345678";
+    QTest::newRow("being typed") << "12.50"
+                                 << "12.50"
+                                 << "12.5";
+    QTest::newRow("large") << "1x20\r3*"
+                           << "3.000000E+20"
+                           << "3e+20";
+  }
+  void copyGivesFullPrecision() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, copied);
+    type(keys.toLatin1().constData());
+    QCOMPARE(display(), shown);
+    QGuiApplication::clipboard()->clear();
+    // Ctrl+Shift+C, also while the tape has the focus.
+    QTest::keyClick(&calc(), Qt::Key_Tab);
+    QTest::keyClick(w->focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+  }
+
+  // A copied number pasted back is the same double.
+  void copyThenPasteIsExact() {
+    type("1\r7/");
+    const double x = engine().regs.gStackRegs[0].gRegister;
+    w->commandAction(zelk::kCmdCopyNumber)->trigger();
+    w->commandAction(zelk::kCmdPasteNumber)->trigger();
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, x);
+    QCOMPARE(engine().regs.gStackRegs[1].gRegister, x);
+  }
+
+  void pasteEntersAsTyped_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << "42" << 42.0 << "42.00";
+    QTest::newRow("grouped, blanks around") << "  1,234,567.891\n" << 1234567.891 << "1234567.89";
+    QTest::newRow("thin-space groups") << "-12\u2009345.5" << -12345.5 << "-12345.50";
+    QTest::newRow("exponent") << "6.02e23" << 6.02e23 << "6.020000E+23";
+  }
+  void pasteEntersAsTyped() {
+    QFETCH(QString, clip);
+    QFETCH(double, x);
+    QFETCH(QString, line);
+    type("5\r");  // lifts: 5 goes to Y
+    QGuiApplication::clipboard()->setText(clip);
+    QTest::keyClick(&calc(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, x);
+    QCOMPARE(engine().regs.gStackRegs[1].gRegister, 5.0);
+    QVERIFY2(tape().endsWith(QLatin1Char('\n') + line), qPrintable(tape()));
+    QVERIFY(lastMessage().isEmpty());
+    // Ended: the next digit starts a new number.
+    type("1+");
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, x + 1);
+  }
+
+  void pasteRefusesWithAReason_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("words") << "hello"
+                           << ""
+                           << "it has no digits";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "there is no number to paste";
+    QTest::newRow("two numbers") << "1+2"
+                                 << ""
+                                 << "more than a number";
+    QTest::newRow("bad grouping") << "1,23,456"
+                                  << ""
+                                  << "grouped by threes";
+    QTest::newRow("too large") << "1e999"
+                               << ""
+                               << "too large";
+    QTest::newRow("register prompt open") << "3"
+                                          << "m"
+                                          << "register";
+  }
+  void pasteRefusesWithAReason() {
+    QFETCH(QString, clip);
+    QFETCH(QString, keys);
+    QFETCH(QString, reason);
+    type("7\r8");
+    type(keys.toLatin1().constData());
+    const zelk::Calculator before = engine();
+    const QString tapeBefore = tape();
+    QGuiApplication::clipboard()->setText(clip);
+    w->commandAction(zelk::kCmdPasteNumber)->trigger();
+    QVERIFY2(lastMessage().contains(reason), qPrintable(lastMessage()));
+    QCOMPARE(lastMessage().count(QStringLiteral(". ")), 0);  // one sentence
+    for (int k = 0; k < zelk::kStackSize; ++k) {
+      QCOMPARE(engine().regs.gStackRegs[k].gRegister, before.regs.gStackRegs[k].gRegister);
+    }
+    QCOMPARE(engine().entry.gInputActive, before.entry.gInputActive);
+    QCOMPARE(engine().dispatch.gPromptFlag, before.dispatch.gPromptFlag);
+    QCOMPARE(tape(), tapeBefore);
+  }
+
+  void menuTexts() {
+    QCOMPARE(w->commandAction(zelk::kCmdCopyNumber)->text(),
+             QStringLiteral("Copy &Number\tCtrl+Shift+C"));
+    QCOMPARE(w->commandAction(zelk::kCmdPasteNumber)->text(),
+             QStringLiteral("Paste N&umber\tCtrl+Shift+V"));
+  }
+
+  // The installed PNGs are the 32 x 32 picture scaled pixel for pixel, and
+  // the window's icon offers each of them.
+  void iconsAreThePicture_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : zelk::kIconSizes)
+      QTest::newRow(qPrintable(QString::number(size))) << size;
+  }
+  void iconsAreThePicture() {
+    QFETCH(int, size);
+    const QImage installed(QStringLiteral(ZELK_SOURCE_DIR "/data/icons/%1.png").arg(size));
+    QCOMPARE(installed.size(), QSize(size, size));
+    const QImage want = zelk::quendralImage(size);
+    QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), want);
+    // Nearest neighbour: every pixel is one of the picture's colours.
+    const QImage source = zelk::quendralPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(want.pixel(size - 1, size - 1), source.pixel(31, 31));
+    QCOMPARE(want.pixel(size / 2, size / 4), source.pixel(16, 8));
+    QVERIFY(w->windowIcon().availableSizes().contains(QSize(size, size)));
+    QCOMPARE(w->windowIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+             want);
+  }
+};
+
+QTEST_MAIN(NumberMenuTest)
+#include "test_number_menu.moc"

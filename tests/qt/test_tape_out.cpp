@@ -1,0 +1,242 @@
+// The tape to a file (Save Tape As) and to paper (Print Tape, printed to a
+// PDF and read back with pdftotext).
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <clocale>
+#include <memory>
+
+#include "ui/qt/calc_widget.h"
+#include "ui/qt/edit_control_qt.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/tape_file.h"
+#include "ui/qt/tape_printer.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Runs `fn` on the modal dialog of class T once it is open.
+template <class T>
+void whenModal(std::function<void(T*)> fn) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, fn] {
+    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      fn(d);
+    }
+  });
+  poll->start(20);
+}
+
+QString lastMessage() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box != nullptr && box->objectName() == QLatin1String("zelkMessage") && box->isVisible()) {
+      return box->text();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class TapeOutTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<zelk::MainWindow> w;
+  zelk::CalcWidget& calc() { return w->calc(); }
+  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
+
+ private slots:
+  void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    w = std::make_unique<zelk::MainWindow>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  }
+  void cleanup() {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMessageBox*>(t)) t->close();
+    }
+    w.reset();
+    dir.reset();
+  }
+
+  void menuHasTheItemsAfterASeparator() {
+    QList<QAction*> items;
+    for (QAction* a : w->menuBar()->actions()) {
+      if (a->text() == QLatin1String("&Edit")) items = a->menu()->actions();
+    }
+    QVERIFY(items.size() >= 3);
+    QCOMPARE(items[items.size() - 1], w->commandAction(zelk::kCmdPrintTape));
+    QCOMPARE(items[items.size() - 2], w->commandAction(zelk::kCmdSaveTape));
+    QVERIFY(items[items.size() - 3]->isSeparator());
+    QCOMPARE(w->commandAction(zelk::kCmdSaveTape)->text(),
+             QStringLiteral("Save Tape &As...\tCtrl+S"));
+    QCOMPARE(w->commandAction(zelk::kCmdPrintTape)->text(),
+             QStringLiteral("&Print Tape...\tCtrl+P"));
+    QCOMPARE(w->commandAction(zelk::kCmdSaveTape)->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(w->commandAction(zelk::kCmdPrintTape)->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+P")));
+  }
+
+  // One tape line per line, as shown, in UTF-8, through the file dialog
+  // that Ctrl+S opens.
+  void saveWritesTheLinesAsShown() {
+    type("12.5\r3*u");
+    calc().edit().moveCursor(QTextCursor::End);
+    calc().edit().insertPlainText(QStringLiteral("\n\u00a3 total"));
+    const QString path = dir->filePath(QStringLiteral("tape"));
+    whenModal<QFileDialog>([path](QFileDialog* d) {
+      QCOMPARE(d->objectName(), QStringLiteral("saveTapeDialog"));
+      d->selectFile(path);
+      static_cast<QDialog*>(d)->accept();
+    });
+    QTest::keyClick(&calc(), Qt::Key_S, Qt::ControlModifier);
+    // The dialog adds the suffix.
+    QTRY_VERIFY(QFileInfo::exists(path + ".txt"));
+    QCOMPARE(QString::fromUtf8(readAll(path + ".txt")),
+             QStringLiteral("          0.00\n12.5\n3\n37.50\n--------------\n\u00a3 total\n"));
+  }
+
+  void failedSaveSaysWhyAndKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder") << "missing/tape.txt"
+                                    << "No such file or directory";
+    QTest::newRow("a folder of that name") << "folder.txt"
+                                           << "Is a directory";
+  }
+  void failedSaveSaysWhyAndKeepsTheOldFile() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("folder.txt")));
+    QFile keep(dir->filePath(QStringLiteral("folder.txt/kept")));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("kept");
+    keep.close();
+    QString why;
+    QVERIFY(!zelk::saveTapeFile(dir->filePath(name), QStringLiteral("1\n2"), why));
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    QCOMPARE(readAll(keep.fileName()), QByteArray("kept"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 0);  // no leftovers
+
+    // Through the menu: the user is told, in one sentence with the reason.
+    // The dialog only offers folders that exist: this one goes away
+    // between choosing and saving.
+    if (!name.startsWith(QLatin1String("missing/"))) return;
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("missing")));
+    const QString path = dir->filePath(name);
+    whenModal<QFileDialog>([path](QFileDialog* d) {
+      d->selectFile(path);
+      QDir().rmdir(QFileInfo(path).absolutePath());
+      static_cast<QDialog*>(d)->accept();
+    });
+    w->commandAction(zelk::kCmdSaveTape)->trigger();
+    QTRY_VERIFY(!lastMessage().isEmpty());
+    QVERIFY2(lastMessage().startsWith(QStringLiteral("The tape could not be saved in ")) &&
+                 lastMessage().contains(reason),
+             qPrintable(lastMessage()));
+  }
+
+  // A long tape on A4 paper as a PDF: every line, the date, the page
+  // numbers, and the numbers' right edges lined up as on screen.
+  void printsToPdf() {
+    QStringList lines{QStringLiteral("          0.00")};
+    for (int k = 1; k <= 150; ++k) lines << QString::number(k * 1.25, 'f', 2);
+    lines << QStringLiteral("--------------");
+    const QString pdf = dir->filePath(QStringLiteral("tape.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QDateTime when(QDate(2026, 3, 14), QTime(9, 26));
+    const int pages = zelk::printTape(printer, lines.join('\n'), calc().edit().font(), when);
+    QVERIFY(pages >= 2);
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QStringList pageTexts = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pageTexts.size(), pages);
+    for (int p = 0; p < pages; ++p) {
+      QVERIFY(pageTexts[p].contains(QStringLiteral("2026-03-14 09:26")));
+      QVERIFY(pageTexts[p].contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages)));
+    }
+    // Every line once, in order.
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+      at = text.indexOf(line.trimmed(), at);
+      QVERIFY2(at >= 0, qPrintable(line));
+    }
+
+    // Right-aligned: the numbers of the first page all end at one x.
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"[0-9.]+\">([0-9]+\\.[0-9]+)</word>"));
+    double left = 1e9, right = -1e9, minRight = 1e9;
+    int numbers = 0;
+    for (auto m = word.globalMatch(boxes); m.hasNext();) {
+      const auto hit = m.next();
+      left = std::min(left, hit.captured(1).toDouble());
+      right = std::max(right, hit.captured(2).toDouble());
+      minRight = std::min(minRight, hit.captured(2).toDouble());
+      ++numbers;
+    }
+    QVERIFY(numbers > 20);
+    QVERIFY2(right - minRight < 1.0, qPrintable(QStringLiteral("%1 %2").arg(minRight).arg(right)));
+    // A strip, not the width of the page (A4 is 595 points wide).
+    QVERIFY2(right - left < 200, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+  }
+
+  // The Print Tape item opens the print dialog, which with no printer
+  // installed prints to a PDF file in the documents folder.
+  void printDialogPrintsToAFile() {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir->path().toUtf8());
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("Documents")));
+    type("2\r3+");
+    bool opened = false;
+    whenModal<QDialog>([&opened](QDialog* d) {
+      opened = d->objectName() == QLatin1String("printTapeDialog");
+      d->accept();
+    });
+    QTest::keyClick(&calc(), Qt::Key_P, Qt::ControlModifier);
+    qputenv("HOME", home);
+    QVERIFY(opened);
+    const QString pdf = dir->filePath(QStringLiteral("Documents/tape.pdf"));
+    QVERIFY2(QFileInfo::exists(pdf), qPrintable(lastMessage()));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("5.00")) && text.contains(QStringLiteral("Page 1 of 1")),
+             qPrintable(text));
+  }
+};
+
+QTEST_MAIN(TapeOutTest)
+#include "test_tape_out.moc"

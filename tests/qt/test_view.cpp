@@ -1,0 +1,209 @@
+// The View menu offscreen: its place and items, zoom steps that fit the
+// screen, the sharp zoomed picture with mouse and tape following, Ctrl
+// with the wheel, the indicator strip, and both remembered.
+#include <QAction>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+#include <clocale>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "ui/indicators.h"
+#include "ui/painter.h"
+#include "ui/qt/calc_widget.h"
+#include "ui/qt/edit_control_qt.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/scroll_bar_qt.h"
+#include "ui/qt/view_menu.h"
+#include "ui/qt/zoom.h"
+
+class ViewTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir config_;
+  std::unique_ptr<zelk::MainWindow> w;
+  zelk::CalcWidget& calc() { return w->calc(); }
+  zelk::ViewMenu& view() { return w->view(); }
+  const QImage& fb() { return calc().framebuffer(); }
+  void open() {
+    w = std::make_unique<zelk::MainWindow>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  }
+  // Pixels of the framebuffer outside the indicator strip, as a copy.
+  QImage outsideStrip() {
+    QImage img = fb().copy();
+    for (int y = 1; y <= 10; ++y)
+      for (int x = 9; x <= 171; ++x) img.setPixel(x, y, 0);
+    return img;
+  }
+  int darkInStrip(int fromX, int toX) {
+    int n = 0;
+    for (int y = 1; y <= 10; ++y)
+      for (int x = fromX; x <= toX; ++x)
+        if (fb().pixelColor(x, y).lightness() < 128) ++n;
+    return n;
+  }
+
+ private slots:
+  void initTestCase() {
+    std::setlocale(LC_NUMERIC, "C");
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  }
+  void init() {
+    QFile::remove(config_.path() + QStringLiteral("/zelk/zelk.conf"));
+    open();
+  }
+  void cleanup() { w.reset(); }
+
+  void menuPlaceAndItems() {
+    QStringList bar;
+    for (QAction* a : w->menuBar()->actions()) bar << a->text();
+    QCOMPARE(bar, (QStringList{"&Edit", "&View", "&About"}));
+    QCOMPARE(w->viewMenu(), view().menu());
+    QCOMPARE(view().zoomInAction()->text(), QStringLiteral("Zoom &In"));
+    QCOMPARE(view().zoomInAction()->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
+                                  QKeySequence(QStringLiteral("Ctrl+="))}));
+    QCOMPARE(view().zoomOutAction()->text(), QStringLiteral("Zoom &Out"));
+    QCOMPARE(view().zoomOutAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+    QCOMPARE(view().actualSizeAction()->text(), QStringLiteral("&Actual Size"));
+    QCOMPARE(view().actualSizeAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+    QCOMPARE(view().indicatorsAction()->text(), QStringLiteral("Show &Indicators"));
+    QVERIFY(view().indicatorsAction()->isCheckable());
+    QVERIFY(!view().indicatorsAction()->isChecked());
+    QCOMPARE(view().zoomPercent(), 100);
+    QVERIFY(!view().zoomOutAction()->isEnabled());
+    QVERIFY(!view().actualSizeAction()->isEnabled());
+  }
+
+  void onlyStepsThatFitAreOffered() {
+    // Steps up until the next does not fit; the last offered fits, the
+    // next is refused.
+    int offered = 100;
+    while (view().zoomInAction()->isEnabled()) {
+      view().zoomInAction()->trigger();
+      QVERIFY(view().zoomPercent() > offered);
+      offered = view().zoomPercent();
+      QVERIFY(view().fits(offered));
+      QVERIFY(w->frameGeometry().height() <= w->screen()->availableGeometry().height());
+    }
+    const int i = zelk::zoomSteps().indexOf(offered);
+    if (i + 1 < zelk::zoomSteps().size()) {
+      QVERIFY(!view().fits(zelk::zoomSteps()[i + 1]));
+      QVERIFY(!view().setZoomPercent(zelk::zoomSteps()[i + 1]));
+    }
+    QCOMPARE(view().zoomPercent(), offered);
+    view().actualSizeAction()->trigger();
+    QCOMPARE(view().zoomPercent(), 100);
+    QCOMPARE(calc().size(), QSize(373, 286));
+  }
+
+  void zoomedPictureIsSharpAndFollowed() {
+    const QImage at100 = fb().copy();
+    calc().setZoom(2.0);
+    QCOMPARE(calc().size(), QSize(746, 572));
+    QCOMPARE(fb().size(), QSize(746, 572));
+    // Geometry in client pixels, twice as many device pixels each.
+    QCOMPARE(fb().pixelColor(18, 24), QColor(0, 0, 0));  // bezel frame (9, 12)
+    QCOMPARE(fb().pixelColor(19, 25), QColor(0, 0, 0));
+    QCOMPARE(fb().pixelColor(20, 26), QColor(255, 255, 255));  // bezel light edge
+    // Drawn at the zoomed resolution: not the 100 % picture blown up.
+    const QImage blownUp = at100.scaled(746, 572, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRect captions = zelk::zoomedRect({180, 12, 367, 280}, 2.0);
+    QVERIFY(fb().copy(captions) != blownUp.copy(captions));
+    // Tape and scroll bar grow with it.
+    QCOMPARE(calc().edit().geometry(), QRect(48, 106, 238, 446));
+    QCOMPARE(calc().scrollBar().geometry(), QRect(308, 98, 30, 458));
+    QCOMPARE(calc().edit().font().pixelSize(), 24);
+    // Mouse hits and pressed looks follow.
+    const zelk::Rect seven = zelk::keyRect(22);
+    const QPoint on((seven.left + seven.right), (seven.top + seven.bottom));  // centre, doubled
+    QTest::mousePress(&calc(), Qt::LeftButton, {}, on);
+    QCOMPARE(fb().pixelColor(2 * seven.left, 2 * seven.top + 20), QColor(127, 127, 127));
+    QTest::mouseRelease(&calc(), Qt::LeftButton, {}, on);
+    QCOMPARE(fb().pixelColor(2 * seven.left, 2 * seven.top + 20), QColor(255, 255, 255));
+    QCOMPARE(zelk::X(calc().calculator()), 7.0);
+    // Back at 100 % the picture is what it was, keys pressed or not.
+    calc().setZoom(1.0);
+    QCOMPARE(calc().size(), QSize(373, 286));
+    zelk::resetToStartState(calc().calculator());
+    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    QCOMPARE(fb(), at100);
+  }
+
+  void fractionalZoomKeepsTheFaceThroughAPress() {
+    // The face picture inside the edges moves away and back pixel for
+    // pixel, also where a client pixel is not a whole number of pixels.
+    for (qreal zoom : {1.25, 1.5, 2.5}) {
+      calc().setZoom(zoom);
+      const zelk::Rect pv = zelk::keyRect(3);
+      const QRect face =
+          zelk::zoomedRect({pv.left + 2, pv.top + 2, pv.left + 27, pv.top + 24}, zoom);
+      const QImage before = fb().copy(face);
+      const QPoint on = zelk::zoomedRect(pv, zoom).center();
+      QTest::mousePress(&calc(), Qt::LeftButton, {}, on);
+      QVERIFY(fb().copy(face) != before);
+      QTest::mouseRelease(&calc(), Qt::LeftButton, {}, on);
+      QCOMPARE(fb().copy(face), before);
+    }
+  }
+
+  void controlWheelZooms() {
+    const QPointF at(250, 150);
+    QWheelEvent up(at, calc().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&calc(), &up);
+    QCOMPARE(view().zoomPercent(), 125);
+    QWheelEvent half(at, calc().mapToGlobal(at), {}, {0, -60}, Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&calc(), &half);
+    QCOMPARE(view().zoomPercent(), 125);  // half a notch: not yet
+    QApplication::sendEvent(&calc(), &half);
+    QCOMPARE(view().zoomPercent(), 100);
+    QWheelEvent plain(at, calc().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&calc(), &plain);
+    QCOMPARE(view().zoomPercent(), 100);
+  }
+
+  void indicators() {
+    const QImage off = fb().copy();
+    view().indicatorsAction()->trigger();
+    QCOMPARE(fb(), off);  // nothing pending: the strip stays bare
+    const QImage outside = outsideStrip();
+    QTest::keyClicks(&calc(), QStringLiteral("t"));
+    QVERIFY(darkInStrip(9, 60) > 5);  // TOP
+    QCOMPARE(outsideStrip(), outside);
+    QTest::keyClicks(&calc(), QStringLiteral("2"));  // two decimals; the shift is gone
+    QCOMPARE(darkInStrip(9, 171), 0);
+    QTest::keyClicks(&calc(), QStringLiteral("b"));
+    QVERIFY(darkInStrip(9, 60) > 5);                 // BOT
+    QTest::keyClicks(&calc(), QStringLiteral("f"));  // BEG
+    QCOMPARE(darkInStrip(9, 60), 0);
+    QVERIFY(darkInStrip(120, 171) > 5);
+    QVERIFY(calc().calculator().finance.gBegEndFlag != 0);
+    // Drawn with the rest of the picture.
+    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    QVERIFY(darkInStrip(120, 171) > 5);
+    QCOMPARE(outsideStrip(), outside);
+    view().indicatorsAction()->trigger();
+    QCOMPARE(darkInStrip(9, 171), 0);
+  }
+
+  void remembered() {
+    QVERIFY(view().setZoomPercent(125));
+    view().setIndicatorsOn(true);
+    w.reset();
+    open();
+    QCOMPARE(view().zoomPercent(), 125);
+    QCOMPARE(calc().zoom(), 1.25);
+    QVERIFY(view().indicatorsAction()->isChecked());
+  }
+};
+
+QTEST_MAIN(ViewTest)
+#include "test_view.moc"

@@ -1,0 +1,122 @@
+// The real zelk program, offscreen: --fresh leaves the kept state unread,
+// a plain start reads it, and a termination signal quits as closing the
+// window does, keeping the state.
+#include <signal.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/calculator.h"
+#include "ui/state_file.h"
+
+namespace {
+
+// True once the program handles SIGTERM itself (its handler is installed
+// before the window is made).
+bool catchesTerm(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("SigCgt:"))
+      return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+class ZelkProcessTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+  QString statePath() const { return dir.filePath(QStringLiteral("state/zelk/state.json")); }
+
+  // Starts zelk, lets it come up, ends it with SIGTERM; its exit code.
+  int runAndTerminate(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZELK_APP), args);
+    if (!p.waitForStarted()) return -1;
+    QElapsedTimer clock;
+    clock.start();
+    while (!catchesTerm(p.processId()) && clock.elapsed() < 20000) QTest::qWait(10);
+    // Let it reach its event loop.
+    QTest::qWait(300);
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    if (!p.waitForFinished(20000)) {
+      p.kill();
+      return -2;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -3;
+  }
+
+  void writeState(double x) {
+    zelk::Calculator calc;
+    calc.regs.gStackRegs[0].gRegister = x;
+    QDir().mkpath(QFileInfo(statePath()).absolutePath());
+    std::string error;
+    QVERIFY(zelk::writeFileAtomically(statePath().toStdString(),
+                                      zelk::serializeState(calc, "0.00\r\n42"), error));
+  }
+  double keptX() {
+    zelk::Calculator calc;
+    if (zelk::loadStateFile(statePath().toStdString(), calc).status != zelk::LoadStatus::Loaded) {
+      return -1;
+    }
+    return calc.regs.gStackRegs[0].gRegister;
+  }
+
+ private slots:
+  void init() {
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+  }
+
+  // The start state replaces the kept one: it was not read.
+  void freshDoesNotRead() {
+    writeState(42);
+    QCOMPARE(runAndTerminate({QStringLiteral("--fresh")}), 0);
+    QCOMPARE(keptX(), 0.0);
+  }
+
+  // A plain start reads the kept state and keeps it.
+  void plainStartReadsAndKeeps() {
+    writeState(42);
+    QCOMPARE(runAndTerminate({}), 0);
+    QCOMPARE(keptX(), 42.0);
+  }
+
+  // A plain start reads a bad file, sets it aside, runs fresh and keeps
+  // the fresh state; --fresh would not have looked at it.
+  void badFileIsSetAsideByAPlainStart() {
+    QDir().mkpath(QFileInfo(statePath()).absolutePath());
+    QFile f(statePath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("{\"format\": \"zelk-state\", \"version\": 1, \"stack\": [1, 2");
+    f.close();
+    QCOMPARE(runAndTerminate({}), 0);
+    QVERIFY(QFileInfo::exists(statePath() + ".bad"));
+    QCOMPARE(keptX(), 0.0);
+  }
+
+  void unknownOptionIsRefused() {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZELK_APP), {QStringLiteral("--frsh")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardError().contains("--frsh"));
+    QVERIFY(!QFileInfo::exists(statePath()));
+  }
+};
+
+QTEST_GUILESS_MAIN(ZelkProcessTest)
+#include "test_zelk_process.moc"
