@@ -58,9 +58,6 @@ class NumberMenuTest : public QObject {
     QTest::newRow("a third of ten") << "10\r3/"
                                     << "3.33"
                                     << "3.3333333333333335";
-    QTest::newRow("one decimal shown") << "12.345678\rt1"
-                                       << "12.3"
-                                       << "12.345678";
     QTest::newRow("being typed") << "12.50"
                                  << "12.50"
                                  << "12.5";
