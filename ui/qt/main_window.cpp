@@ -11,7 +11,9 @@
 #include "ui/qt/accessible_calc.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/calc_widget.h"
+#include "ui/qt/cash_flow_window.h"
 #include "ui/qt/number_menu.h"
+#include "ui/qt/schedule_window.h"
 #include "ui/qt/tape_file.h"
 #include "ui/qt/tape_printer.h"
 #include "ui/qt/view_menu.h"
@@ -50,6 +52,8 @@ MainWindow::MainWindow()
   setUpAccessibility(*calc_);
   view_ = new ViewMenu(*this, *calc_);
   menuBar()->addMenu(view_->menu());
+  addCashFlowDiagram(*this);
+  addAmortizationSchedule(*this);
 
   QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
   addCommand(about, kCmdAbout, QStringLiteral("&About Calculator..."), {});

@@ -1,0 +1,338 @@
+// The amortization schedule window offscreen: its rows against the
+// schedule the AMORT key gives, a million periods opened on demand, the BEG
+// note, the paid-off row, yearly subtotals, the chart, copy with the real
+// clipboard, CSV export read back, and print to PDF read with pdftotext.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "ui/amortization_schedule.h"
+#include "ui/qt/calc_widget.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/schedule_chart.h"
+#include "ui/qt/schedule_model.h"
+#include "ui/qt/schedule_printer.h"
+#include "ui/qt/schedule_window.h"
+
+namespace {
+
+// A 30-year monthly loan: 360 payments of 1,264.14 on 200,000 at 6.5 % a year.
+const char* const kLoan = "30bn6.5bi200000v1264.14hp";
+
+zelk::AmortizationSchedule scheduleOf(const zelk::Calculator& calc) {
+  std::string why;
+  auto s = zelk::AmortizationSchedule::fromRegisters(calc, why);
+  if (!s) qFatal("no schedule: %s", why.c_str());
+  return *s;
+}
+
+void compareRows(const zelk::ScheduleRow& a, const zelk::ScheduleRow& b) {
+  QCOMPARE(a.period, b.period);
+  QCOMPARE(a.payment, b.payment);
+  QCOMPARE(a.interest, b.interest);
+  QCOMPARE(a.principal, b.principal);
+  QCOMPARE(a.balance, b.balance);
+  QCOMPARE(a.cumulativeInterest, b.cumulativeInterest);
+}
+
+double number(const QString& s) { return std::strtod(s.toLatin1().constData(), nullptr); }
+
+}  // namespace
+
+class ScheduleTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  std::unique_ptr<zelk::MainWindow> w;
+  zelk::CalcWidget& calc() { return w->calc(); }
+  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
+  zelk::ScheduleWindow* window() {
+    return w->findChild<zelk::ScheduleWindow*>(QStringLiteral("scheduleWindow"));
+  }
+  zelk::ScheduleModel& model() { return window()->model(); }
+  void open() {
+    QAction* a = w->findChild<QAction*>(QStringLiteral("scheduleAction"));
+    QVERIFY(a != nullptr);
+    a->trigger();
+    QVERIFY(window() != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+
+ private slots:
+  void initTestCase() {
+    std::setlocale(LC_NUMERIC, "C");
+    QVERIFY(dir_.isValid());
+    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+  }
+  void init() {
+    w = std::make_unique<zelk::MainWindow>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  }
+  void cleanup() { w.reset(); }
+
+  void rowsAreWhatAmortGives() {
+    QAction* a = w->findChild<QAction*>(QStringLiteral("scheduleAction"));
+    QCOMPARE(a->text(), QStringLiteral("&Amortization Schedule..."));
+    QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QVERIFY(window() == nullptr);  // nothing made before it is asked for
+    type(kLoan);
+    const zelk::Calculator before = calc().calculator();
+    open();
+    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    QCOMPARE(model().rowCount(), 360);
+    for (long p : {1L, 2L, 13L, 180L, 359L, 360L}) {
+      const zelk::ScheduleModel::Entry e = model().entry(static_cast<int>(p - 1));
+      QVERIFY(!e.subtotal);
+      compareRows(e.values, s.row(p));
+    }
+    // The first payment: 1,083.33 of interest on 200,000 at 0.541666 %.
+    auto cell = [this](int row, int col) {
+      return model().data(model().index(row, col), Qt::DisplayRole).toString();
+    };
+    QCOMPARE(cell(0, zelk::ScheduleModel::Period), QStringLiteral("1"));
+    QCOMPARE(cell(0, zelk::ScheduleModel::Payment), QStringLiteral("1,264.14"));
+    QCOMPARE(cell(0, zelk::ScheduleModel::Interest), QStringLiteral("1,083.33"));
+    QCOMPARE(cell(0, zelk::ScheduleModel::Principal), QStringLiteral("180.81"));
+    QCOMPARE(cell(0, zelk::ScheduleModel::Balance), QStringLiteral("199,819.19"));
+    QVERIFY(window()->note().text().contains(
+        QStringLiteral("360 payments of 1,264.14 on a balance of 200,000.00")));
+    QVERIFY(!window()->note().text().contains(QStringLiteral("BEG")));
+    // It reads the registers and changes none.
+    for (int k = 0; k < 5; ++k) {
+      QCOMPARE(calc().calculator().regs.gFinRegs[k].gRegister, before.regs.gFinRegs[k].gRegister);
+    }
+    QCOMPARE(calc().calculator().regs.gStackRegs[0].gRegister, before.regs.gStackRegs[0].gRegister);
+  }
+
+  void aMillionPeriodsOpenAtOnce() {
+    type("1000000n.5i200000v1100hp");
+    QElapsedTimer t;
+    t.start();
+    open();
+    const qint64 opened = t.elapsed();
+    QCOMPARE(model().rowCount(), 1000000);
+    window()->table().scrollToBottom();
+    QApplication::processEvents();
+    const qint64 scrolled = t.elapsed();
+    qInfo(
+        "1,000,000-period schedule: window open in %lld ms, at the last row after %lld ms, "
+        "%ld blocks of %ld rows computed",
+        opened, scrolled, model().blocksComputed(), zelk::ScheduleModel::kBlockRows);
+    // Only the rows looked at were computed.
+    QVERIFY(model().blocksComputed() <= 6);
+    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    compareRows(model().entry(999999).values, s.row(1000000));
+    compareRows(model().entry(500000).values, s.row(500001));
+    compareRows(model().entry(0).values, s.row(1));
+  }
+
+  void begNoteAndFirstPayment() {
+    type("bf5n1i1000v200hp");
+    open();
+    const QString note = window()->note().text();
+    QVERIFY(note.contains(QStringLiteral("Payments at the beginning of each period (BEG)")));
+    QVERIFY(
+        note.contains(QStringLiteral("the first payment reduces the balance before any interest")));
+    QVERIFY(note.contains(QStringLiteral("AMORT key")));
+    const zelk::ScheduleModel::Entry first = model().entry(0);
+    QCOMPARE(first.values.interest, 0.0);
+    QCOMPARE(first.values.balance, 800.0);
+    // 1 % of 800, rounded to cents as AMORT rounds it.
+    QCOMPARE(model().entry(1).values.interest, 8.0);
+    compareRows(model().entry(4).values, scheduleOf(calc().calculator()).row(5));
+  }
+
+  void paidOffRowMarkedAndNegativeAmortization() {
+    // 300 a period on 1,000 at 1 %: the balance falls below 0 in period 4.
+    type("8n1i1000v300hp");
+    open();
+    QCOMPARE(model().schedule()->firstRowPaidOff(), 4L);
+    for (int row = 0; row < 8; ++row) {
+      QCOMPARE(model().data(model().index(row, 0), zelk::ScheduleModel::PaidOffRole).toBool(),
+               row == 3);
+    }
+    QCOMPARE(model().data(model().index(3, 0), Qt::DisplayRole).toString(),
+             QStringLiteral("4 paid off"));
+    QVERIFY(model().data(model().index(3, 4), Qt::BackgroundRole).isValid());
+    QVERIFY(model().entry(3).values.balance < 0);
+    QVERIFY(model().entry(7).values.balance < model().entry(3).values.balance);
+    QVERIFY(window()->note().text().contains(QStringLiteral("period 4</a> (marked)")));
+    // The link in the note brings the marked row into view and selects it.
+    emit window()->note().linkActivated(QStringLiteral("#paid-off"));
+    QCOMPARE(window()->selectedRows(), QList<int>{3});
+
+    // 50 a period against 100 of interest: the balance grows, as it is.
+    type("3n10i1000v50hp");
+    open();
+    QCOMPARE(
+        model().data(model().index(0, zelk::ScheduleModel::Principal), Qt::DisplayRole).toString(),
+        QStringLiteral("-50.00"));
+    QCOMPARE(model().entry(0).values.balance, 1050.0);
+    QCOMPARE(model().schedule()->firstRowPaidOff(), 0L);
+    QVERIFY(!window()->note().text().contains(QStringLiteral("paid-off")));
+  }
+
+  void yearlySubtotals() {
+    type("30n1i1000v40hp");
+    open();
+    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    window()->groupByYear().setChecked(true);
+    // 30 periods: two whole years and one of six, each with its subtotal.
+    QCOMPARE(model().rowCount(), 33);
+    for (auto [row, year, first, last] :
+         {std::tuple{12, 1L, 1L, 12L}, {25, 2L, 13L, 24L}, {32, 3L, 25L, 30L}}) {
+      const zelk::ScheduleModel::Entry e = model().entry(row);
+      QVERIFY(e.subtotal);
+      QCOMPARE(e.number, year);
+      double interest = 0, principal = 0;
+      for (long p = first; p <= last; ++p) {
+        interest += s.row(p).interest;
+        principal += s.row(p).principal;
+      }
+      QCOMPARE(e.values.interest, interest);
+      QCOMPARE(e.values.principal, principal);
+      QCOMPARE(e.values.payment, 40.0 * static_cast<double>(last - first + 1));
+      QCOMPARE(e.values.balance, s.row(last).balance);
+      QCOMPARE(e.values.cumulativeInterest, s.row(last).cumulativeInterest);
+      QCOMPARE(model().data(model().index(row, 0), Qt::DisplayRole).toString(),
+               QStringLiteral("Year %1").arg(year));
+    }
+    compareRows(model().entry(13).values, s.row(13));
+    QCOMPARE(model().rowOfPeriod(25), 26);
+    window()->groupByYear().setChecked(false);
+    QCOMPARE(model().rowCount(), 30);
+  }
+
+  void chartDrawsBothLines() {
+    type(kLoan);
+    open();
+    const zelk::ScheduleChart& chart = window()->chart();
+    QVERIFY(chart.isVisible());
+    const QImage& img = chart.image();
+    const zelk::Rect plot = chart.plotArea();
+    const qreal dpr = img.devicePixelRatio();
+    auto rowsOf = [&](int x, zelk::Color c) {
+      QList<int> ys;
+      for (int y = plot.top; y < plot.bottom; ++y) {
+        const QColor p = img.pixelColor(qRound(x * dpr), qRound(y * dpr));
+        if (p == QColor(c.r, c.g, c.b)) ys << y;
+      }
+      return ys;
+    };
+    // The balance starts at the top and ends at 0; the interest starts at 0
+    // and ends above where the balance ends.
+    const QList<int> balanceStart = rowsOf(plot.left + 2, zelk::kChartBalance);
+    const QList<int> balanceEnd = rowsOf(plot.right - 3, zelk::kChartBalance);
+    const QList<int> interestEnd = rowsOf(plot.right - 3, zelk::kChartInterest);
+    QVERIFY(!balanceStart.isEmpty() && !balanceEnd.isEmpty() && !interestEnd.isEmpty());
+    QVERIFY(balanceStart.first() < plot.top + plot.height() / 4);
+    QVERIFY(balanceEnd.last() > plot.bottom - 6);
+    QVERIFY(interestEnd.first() < balanceEnd.first());
+  }
+
+  void copySelectedRowsToTheClipboard() {
+    type(kLoan);
+    open();
+    QTableView& table = window()->table();
+    table.selectRow(1);
+    table.selectionModel()->select(
+        QItemSelection(model().index(2, 0), model().index(3, zelk::ScheduleModel::ColumnCount - 1)),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table.setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines =
+        QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0],
+             QStringLiteral("Period\tPayment\tInterest\tPrincipal\tBalance\tCumulative interest"));
+    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    for (int k = 1; k <= 3; ++k) {
+      const QStringList f = lines[k].split(QLatin1Char('\t'));
+      QCOMPARE(f.size(), 6);
+      const zelk::ScheduleRow r = s.row(k + 1);
+      QCOMPARE(f[0].toLong(), r.period);
+      QCOMPARE(number(f[1]), r.payment);
+      QCOMPARE(number(f[2]), r.interest);
+      QCOMPARE(number(f[3]), r.principal);
+      QCOMPARE(number(f[4]), r.balance);
+      QCOMPARE(number(f[5]), r.cumulativeInterest);
+    }
+  }
+
+  void csvExportReadsBack() {
+    type(kLoan);
+    open();
+    const QString path = dir_.filePath(QStringLiteral("loan.csv"));
+    QString why;
+    QVERIFY2(window()->exportCsv(path, why), qPrintable(why));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 361);
+    QCOMPARE(lines[0] + QStringLiteral("\r\n"), QString::fromStdString(zelk::scheduleCsvHeader()));
+    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    for (int k = 1; k <= 360; ++k) {
+      const QStringList f = lines[k].split(QLatin1Char(','));
+      QCOMPARE(f.size(), 6);
+      const zelk::ScheduleRow r = s.row(k);
+      QCOMPARE(f[0].toLong(), r.period);
+      QCOMPARE(number(f[2]), r.interest);
+      QCOMPARE(number(f[4]), r.balance);
+      QCOMPARE(number(f[5]), r.cumulativeInterest);
+    }
+    // A folder that is not there: refused with a reason, nothing claimed.
+    QVERIFY(!window()->exportCsv(dir_.filePath(QStringLiteral("none/loan.csv")), why));
+    QVERIFY(!why.isEmpty());
+  }
+
+  void printToPdf() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QSKIP("pdftotext is not installed");
+    }
+    type("bf5n1i1000v200hp");
+    open();
+    window()->groupByYear().setChecked(true);
+    const QString pdf = dir_.filePath(QStringLiteral("lease.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QList<int> rows;
+    for (int r = 0; r < model().rowCount(); ++r) rows << r;
+    QCOMPARE(zelk::printSchedule(printer, model(), rows, window()->title(),
+                                 QDateTime(QDate(2024, 5, 6), QTime(7, 8))),
+             1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("5 payments of 200.00 on a balance of 1,000.00")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Cumulative interest")));
+    QVERIFY(text.contains(QStringLiteral("2024-05-06 07:08")));
+    QVERIFY(text.contains(QStringLiteral("Year 1")));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+    // Period 2: 8.00 of interest on 800, leaving 608.00.
+    const QRegularExpression second(
+        QStringLiteral("\\n\\s*2\\s+200\\.00\\s+8\\.00\\s+192\\.00\\s+608\\.00\\s+8\\.00"));
+    QVERIFY2(second.match(text).hasMatch(), qPrintable(text));
+  }
+};
+
+QTEST_MAIN(ScheduleTest)
+#include "test_schedule.moc"
