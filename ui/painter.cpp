@@ -78,6 +78,20 @@ void drawKeyChar(Canvas& c, int i) {
   drawSeparator(c, k);
 }
 
+// A raised edge: dark right and bottom (the dark stroke starting at
+// `darkTop`), white left and top, a black frame around.
+void drawRaisedEdges(Canvas& c, const Rect& k, int darkTop) {
+  c.selectPen(kDarkGrey, 2);
+  c.moveTo(k.right, darkTop);
+  c.lineTo(k.right, k.bottom);
+  c.lineTo(k.left, k.bottom);
+  c.selectPen(kWhite, 1);
+  c.moveTo(k.left, k.bottom - 1);
+  c.lineTo(k.left, k.top);
+  c.lineTo(k.right, k.top);
+  c.frameRect({k.left - 1, k.top - 1, k.right + 2, k.bottom + 2}, kBlack);
+}
+
 }  // namespace
 
 Rect keyRect(int i) {
@@ -87,15 +101,7 @@ Rect keyRect(int i) {
 
 void drawKeyUp(Canvas& c, const Rect& k) {
   c.fillRect(k, kLightGrey);
-  c.selectPen(kDarkGrey, 2);
-  c.moveTo(k.right, k.top);
-  c.lineTo(k.right, k.bottom);
-  c.lineTo(k.left, k.bottom);
-  c.selectPen(kWhite, 1);
-  c.moveTo(k.left, k.bottom - 1);
-  c.lineTo(k.left, k.top);
-  c.lineTo(k.right, k.top);
-  c.frameRect({k.left - 1, k.top - 1, k.right + 2, k.bottom + 2}, kBlack);
+  drawRaisedEdges(c, k, k.top);
 }
 
 void drawKeyPressed(Canvas& c, const Rect& k) {
@@ -113,15 +119,7 @@ void drawKeyPressed(Canvas& c, const Rect& k) {
 
 void drawKeyReleased(Canvas& c, const Rect& k) {
   c.copyRect(k.left + 3, k.top + 3, k.width() - 5, k.height() - 4, k.left + 2, k.top + 2);
-  c.selectPen(kDarkGrey, 2);
-  c.moveTo(k.right, k.top + 1);
-  c.lineTo(k.right, k.bottom);
-  c.lineTo(k.left, k.bottom);
-  c.selectPen(kWhite, 1);
-  c.moveTo(k.left, k.bottom - 1);
-  c.lineTo(k.left, k.top);
-  c.lineTo(k.right, k.top);
-  c.frameRect({k.left - 1, k.top - 1, k.right + 2, k.bottom + 2}, kBlack);
+  drawRaisedEdges(c, k, k.top + 1);
 }
 
 void DRAWPARTS(Canvas& c, Calculator& calc, const Rect& invalid, bool wKeyMapOn) {
@@ -136,15 +134,7 @@ void DRAWPARTS(Canvas& c, Calculator& calc, const Rect& invalid, bool wKeyMapOn)
   // Display bezel, raised.
   const Rect bezel{gLED.left - 6, gLED.top - 4, gLED.right + 6, gLED.bottom + 4};
   c.fillRect(bezel, kLightGrey);
-  c.selectPen(kDarkGrey, 2);
-  c.moveTo(bezel.right, bezel.top + 1);
-  c.lineTo(bezel.right, bezel.bottom);
-  c.lineTo(bezel.left, bezel.bottom);
-  c.selectPen(kWhite, 1);
-  c.moveTo(bezel.left, bezel.bottom - 1);
-  c.lineTo(bezel.left, bezel.top);
-  c.lineTo(bezel.right, bezel.top);
-  c.frameRect({bezel.left - 1, bezel.top - 1, bezel.right + 2, bezel.bottom + 2}, kBlack);
+  drawRaisedEdges(c, bezel, bezel.top + 1);
 
   // Display window.
   c.fillRect(gLED, kWhite);
