@@ -22,9 +22,19 @@ for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 measure() {
   local start end pid wid=""
   start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
+  "$@" >/dev/null 2>>"$work/stderr" &
   pid=$!
-  while [[ -z $wid ]]; do wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true; done
+  # A short pause between looks keeps the poll from taking the processor
+  # the program needs to start.
+  while [[ -z $wid ]]; do
+    sleep 0.005
+    if ! kill -0 "$pid" 2>/dev/null || (($(date +%s%N) - start > 20000000000)); then
+      wait "$pid" 2>/dev/null
+      echo "$* showed no window (exit status $?)" >&2
+      exit 1
+    fi
+    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+  done
   end=$(date +%s%N)
   sleep 0.3
   local rss
