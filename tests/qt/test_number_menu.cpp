@@ -8,24 +8,11 @@
 #include <memory>
 
 #include "engine/calculator.h"
+#include "shown_message.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/calc_widget.h"
 #include "ui/qt/edit_control_qt.h"
 #include "ui/qt/main_window.h"
-
-namespace {
-
-QString lastMessage() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (box != nullptr && box->objectName() == QLatin1String("zelkMessage") && box->isVisible()) {
-      return box->text();
-    }
-  }
-  return {};
-}
-
-}  // namespace
 
 class NumberMenuTest : public QObject {
   Q_OBJECT

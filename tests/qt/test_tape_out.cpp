@@ -13,6 +13,7 @@
 #include <clocale>
 #include <memory>
 
+#include "shown_message.h"
 #include "ui/qt/calc_widget.h"
 #include "ui/qt/edit_control_qt.h"
 #include "ui/qt/main_window.h"
@@ -45,16 +46,6 @@ void whenModal(std::function<void(T*)> fn) {
     }
   });
   poll->start(20);
-}
-
-QString lastMessage() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (box != nullptr && box->objectName() == QLatin1String("zelkMessage") && box->isVisible()) {
-      return box->text();
-    }
-  }
-  return {};
 }
 
 }  // namespace
