@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "mathstat/mathlib.h"
+#include "engine/mathlib.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/quit_on_signal.h"
 #include "ui/qt/state_keeper.h"

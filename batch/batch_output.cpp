@@ -3,9 +3,10 @@
 
 #include "engine/calculator.h"
 #include "engine/display.h"
-#include "ui/amortization_schedule.h"
+#include "finance/amortization_schedule.h"
 #include "ui/headless_front_end.h"
 #include "ui/json_text.h"
+#include "ui/schedule_csv.h"
 
 namespace zelk {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "batch/batch_keys.h"
 #include "batch/batch_output.h"
 #include "engine/calculator.h"
-#include "engine/dispatcher.h"
-#include "mathstat/mathlib.h"
-#include "ui/amortization_schedule.h"
+#include "engine/mathlib.h"
+#include "finance/amortization_schedule.h"
+#include "keys/dispatcher.h"
+#include "keys/key_feeder.h"
 #include "ui/headless_front_end.h"
 #include "ui/state_file.h"
 

@@ -2,11 +2,13 @@
 // Every key should finish well within 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/calculator.h"
-#include "engine/dispatcher.h"
 #include "engine/keypad_table.h"
+#include "keys/dispatcher.h"
+#include "keys/key_feeder.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ void load(Calculator& calc, const Fin& f) {
 }
 
 void pressKeys(Calculator& calc, const char* keys) {
-  for (const char* k = keys; *k != '\0'; ++k) EXECUTEPART(calc, keyForChar(*k));
+  KeyFeeder(calc).feed(keys, std::strlen(keys));
 }
 
 // Loads the registers and X, then presses `keys`; `solve` makes the first

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "engine/dispatcher.h"
 #include "engine/keypad_table.h"
+#include "keys/dispatcher.h"
 #include "ui/headless_front_end.h"
 
 namespace {

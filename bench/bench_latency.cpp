@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "engine/dispatcher.h"
 #include "engine/keypad_table.h"
-#include "mathstat/mathlib.h"
+#include "engine/mathlib.h"
+#include "keys/dispatcher.h"
+#include "keys/key_feeder.h"
 #include "ui/headless_front_end.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int16_t kTopKey = 21;
 constexpr int16_t kBotKey = 26;
 
 void typeKeys(Calculator& calc, const std::string& keys) {
-  for (char c : keys) zelk::EXECUTEPART(calc, c == '\n' ? 0 : zelk::keyForChar(c));
+  zelk::KeyFeeder(calc).feed(keys.data(), keys.size());
 }
 
 struct Scenario {

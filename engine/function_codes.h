@@ -1,4 +1,5 @@
-// The function codes: one table from code to operation.
+// The function codes the engine and the operations name, and the type of
+// one operation. The table from code to operation lives in keys/.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,6 @@ struct Calculator;
 using Operation = void (*)(Calculator&);
 
 inline constexpr uint16_t kHighestFunctionCode = 77;
-
-// The operation of a function code, or nullptr for code 0, the
-// unassigned codes and every code above 77.
-Operation operationFor(uint16_t code);
 
 namespace code {
 inline constexpr uint16_t kEnter = 11;

@@ -7,9 +7,9 @@
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/errors.h"
+#include "engine/mathlib.h"
 #include "engine/registers.h"
 #include "finance/finance_util.h"
-#include "mathstat/mathlib.h"
 
 namespace zelk {
 

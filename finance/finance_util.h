@@ -4,7 +4,7 @@
 
 #include "engine/calculator.h"
 #include "engine/display.h"
-#include "mathstat/mathlib.h"
+#include "engine/mathlib.h"
 
 namespace zelk::fin {
 

@@ -3,9 +3,9 @@
 
 #include "engine/calculator.h"
 #include "engine/function_codes.h"
+#include "engine/mathlib.h"
 #include "engine/number_entry.h"
 #include "finance/tvm_solve.h"
-#include "mathstat/mathlib.h"
 
 namespace zelk {
 

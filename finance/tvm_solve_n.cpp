@@ -3,10 +3,10 @@
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/errors.h"
+#include "engine/mathlib.h"
 #include "engine/registers.h"
 #include "finance/finance_util.h"
 #include "finance/tvm_solve.h"
-#include "mathstat/mathlib.h"
 
 namespace zelk {
 

@@ -15,13 +15,13 @@
 #include <cstdint>
 
 #include "engine/calculator.h"
-#include "engine/dispatcher.h"
 #include "engine/display.h"
 #include "engine/keypad_table.h"
+#include "engine/mathlib.h"
 #include "fuzz/checked_front_end.h"
 #include "fuzz/failure.h"
 #include "fuzz/invariants.h"
-#include "mathstat/mathlib.h"
+#include "keys/dispatcher.h"
 #include "ui/headless_front_end.h"
 
 namespace zelk::fuzz {

@@ -4,8 +4,8 @@
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/errors.h"
+#include "engine/mathlib.h"
 #include "engine/registers.h"
-#include "mathstat/mathlib.h"
 
 namespace zelk {
 

@@ -6,8 +6,8 @@
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/errors.h"
+#include "engine/mathlib.h"
 #include "engine/registers.h"
-#include "mathstat/mathlib.h"
 #include "mathstat/statistics.h"
 
 namespace zelk {

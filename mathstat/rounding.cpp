@@ -1,8 +1,8 @@
 // RND to the displayed decimals, and the integer and fractional parts.
 #include "engine/calculator.h"
 #include "engine/display.h"
+#include "engine/mathlib.h"
 #include "mathstat/math_functions.h"
-#include "mathstat/mathlib.h"
 
 namespace zelk {
 

@@ -1,8 +1,8 @@
 // STO, RCL and CLR through the register prompt.
 #include <cstring>
 
-#include "engine/dispatcher.h"
 #include "engine/number_entry.h"
+#include "keys/dispatcher.h"
 #include "support/calc_fixture.h"
 
 namespace zelk::test {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "mathstat/mathlib.h"
+#include "engine/mathlib.h"
 #include "support/calc_fixture.h"
 
 namespace zelk::test {

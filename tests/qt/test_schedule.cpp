@@ -18,13 +18,14 @@
 #include <memory>
 
 #include "engine/calculator.h"
-#include "ui/amortization_schedule.h"
+#include "finance/amortization_schedule.h"
 #include "ui/qt/calc_widget.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/schedule_chart.h"
 #include "ui/qt/schedule_model.h"
 #include "ui/qt/schedule_printer.h"
 #include "ui/qt/schedule_window.h"
+#include "ui/schedule_csv.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "engine/calculator.h"
-#include "engine/dispatcher.h"
 #include "engine/keypad_table.h"
+#include "keys/dispatcher.h"
 #include "ui/headless_front_end.h"
 #include "ui/painter.h"
 #include "ui/qt/calc_widget.h"

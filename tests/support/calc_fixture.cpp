@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "batch/batch_keys.h"
 #include "engine/display.h"
+#include "keys/key_feeder.h"
 
 namespace zelk::test {
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cstring>
 
-#include "engine/dispatcher.h"
 #include "engine/keypad_table.h"
+#include "keys/dispatcher.h"
 #include "ui/painter.h"
 #include "ui/qt/canvas_fonts.h"
 #include "ui/qt/canvas_qt.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "ui/amortization_schedule.h"
+#include "finance/amortization_schedule.h"
 #include "ui/qt/canvas_fonts.h"
 #include "ui/qt/canvas_qt.h"
 #include "ui/qt/schedule_model.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/amortization_schedule.h"
+#include "finance/amortization_schedule.h"
 
 namespace zelk {
 

@@ -24,13 +24,14 @@
 
 #include "engine/calculator.h"
 #include "engine/display.h"
-#include "ui/amortization_schedule.h"
+#include "finance/amortization_schedule.h"
 #include "ui/qt/calc_widget.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/schedule_chart.h"
 #include "ui/qt/schedule_model.h"
 #include "ui/qt/schedule_printer.h"
 #include "ui/qt/user_message.h"
+#include "ui/schedule_csv.h"
 #include "ui/state_file.h"
 
 namespace zelk {

@@ -1,7 +1,7 @@
 // The silent mathematics library: the standard functions, with infinite
 // results turned into the overflow value the operations compare with, and
 // errno left as the caller had it.
-#include "mathstat/mathlib.h"
+#include "engine/mathlib.h"
 
 #include <cerrno>
 #include <cfenv>

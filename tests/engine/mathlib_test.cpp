@@ -1,7 +1,7 @@
 // The mathematics library as the operations rely on it: the overflow value
 // for results too large, 0 for too small, minus the overflow value for the
 // logarithm of 0, NaN for a domain failure, errno untouched, no traps.
-#include "mathstat/mathlib.h"
+#include "engine/mathlib.h"
 
 #include <gtest/gtest.h>
 

@@ -59,9 +59,4 @@ class AmortizationSchedule {
   std::vector<Carry> checkpoints_;  // before rows 1, 1025, 2049, ...
 };
 
-// The whole schedule as CSV (RFC 4180): a header row, then one row per
-// period with plain numbers at full precision.
-std::string scheduleCsvHeader();
-std::string scheduleCsvRow(const ScheduleRow& row);
-
 }  // namespace zelk

@@ -1,16 +1,16 @@
 // Function code to operation: the one table the dispatcher reads.
-#include "engine/function_codes.h"
+#include "keys/function_table.h"
 
 #include <array>
 
 #include "engine/arithmetic.h"
-#include "engine/dispatcher.h"
 #include "engine/number_entry.h"
 #include "engine/registers.h"
 #include "engine/storage.h"
 #include "finance/amortization.h"
 #include "finance/depreciation.h"
 #include "finance/tvm.h"
+#include "keys/dispatcher.h"
 #include "mathstat/math_functions.h"
 #include "mathstat/statistics.h"
 

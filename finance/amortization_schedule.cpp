@@ -1,12 +1,11 @@
 // Amortization schedule rows.
-#include "ui/amortization_schedule.h"
+#include "finance/amortization_schedule.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/calculator.h"
-#include "mathstat/mathlib.h"
-#include "ui/json_text.h"
+#include "engine/mathlib.h"
 
 namespace zelk {
 
@@ -87,16 +86,6 @@ std::vector<ScheduleRow> AmortizationSchedule::rows(long first, long count) cons
     if (p >= first) out.push_back(r);
   }
   return out;
-}
-
-std::string scheduleCsvHeader() {
-  return "period,payment,interest,principal,balance,cumulative_interest\r\n";
-}
-
-std::string scheduleCsvRow(const ScheduleRow& row) {
-  return std::to_string(row.period) + ',' + shortestNumber(row.payment) + ',' +
-         shortestNumber(row.interest) + ',' + shortestNumber(row.principal) + ',' +
-         shortestNumber(row.balance) + ',' + shortestNumber(row.cumulativeInterest) + "\r\n";
 }
 
 }  // namespace zelk

@@ -1,5 +1,5 @@
 // EXECUTEPART and DISPATCHPART, the shift keys, CLP and the tape separator.
-#include "engine/dispatcher.h"
+#include "keys/dispatcher.h"
 
 #include <cstring>
 
@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "engine/function_codes.h"
 #include "engine/keypad_table.h"
+#include "keys/function_table.h"
 
 namespace zelk {
 

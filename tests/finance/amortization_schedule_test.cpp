@@ -1,9 +1,10 @@
 // The schedule against the AMORT key pressed period by period, its
 // refusals, BEG mode and the row where the loan is paid off.
-#include "ui/amortization_schedule.h"
+#include "finance/amortization_schedule.h"
 
 #include "finance/amortization.h"
 #include "support/calc_fixture.h"
+#include "ui/schedule_csv.h"
 
 namespace zelk::test {
 namespace {

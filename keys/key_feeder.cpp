@@ -1,11 +1,11 @@
 // zelk-batch's reading of key characters.
-#include "batch/batch_keys.h"
+#include "keys/key_feeder.h"
 
 #include <cstdio>
 
 #include "engine/calculator.h"
-#include "engine/dispatcher.h"
 #include "engine/keypad_table.h"
+#include "keys/dispatcher.h"
 
 namespace zelk {
 

@@ -1,9 +1,10 @@
 // Shift keys, the register prompt's live keys, the keystroke counter, CLP
 // and the tape separator.
-#include "engine/dispatcher.h"
+#include "keys/dispatcher.h"
 
 #include "engine/function_codes.h"
 #include "engine/keypad_table.h"
+#include "keys/function_table.h"
 #include "support/calc_fixture.h"
 
 namespace zelk::test {
