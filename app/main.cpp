@@ -1,6 +1,5 @@
 // zelk: the calculator in its window.
 #include <QApplication>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,9 +32,6 @@ int main(int argc, char** argv) {
   }
   zelk::mathlib::maskFloatingPointExceptions();
   QApplication app(argc, argv);
-  // Qt takes the locale from the environment; the calculator formats its
-  // numbers with a point.
-  std::setlocale(LC_NUMERIC, "C");
   app.setApplicationName(QStringLiteral("zelk"));
   app.setDesktopFileName(QStringLiteral("io.github.zelk.Zelk"));
 

@@ -1,8 +1,7 @@
 // The start state and the front end a calculator reports to.
 #include "engine/calculator.h"
 
-#include <cstdio>
-
+#include "engine/c_locale.h"
 #include "engine/front_end.h"
 
 namespace zelk {
@@ -24,7 +23,7 @@ void resetToStartState(Calculator& calc) {
   calc.display = DisplayState{};
   calc.finance = FinanceState{};
   // 0 in the start-up format: ten blanks, 0.00, the terminator at 14.
-  std::snprintf(calc.display.gLEDStr, kLEDStrSize, "%14.2f", 0.0);
+  formatInCLocale(calc.display.gLEDStr, kLEDStrSize, "%14.2f", 0.0);
   calc.frontEnd = fe;
 }
 

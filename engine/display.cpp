@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/c_locale.h"
 #include "engine/calculator.h"
 #include "engine/errors.h"
 #include "engine/front_end.h"
@@ -47,10 +48,13 @@ static int formatValue(const DisplayState& display, double x, char* out, size_t 
   } else if (x <= -1.0) {
     format = display.wFormat;
   }
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  return std::snprintf(out, size, format, x);
-#pragma GCC diagnostic pop
+  return formatInCLocale(out, size, format, x);
+}
+
+void clearErrorMessage(Calculator& calc) {
+  calc.display.gMsgActive = 0;
+  calc.display.lastErrorNumber = 0;
+  calc.display.lastErrorReason = "";
 }
 
 void formatDisplayString(Calculator& calc) {

@@ -17,6 +17,9 @@ void DRAWLEDONLY(Calculator& calc);
 void INSERTTAPESTR(Calculator& calc);
 void UPDATETAPESTR(Calculator& calc);
 
+// Takes an error off the display, with the record of which it was.
+void clearErrorMessage(Calculator& calc);
+
 // Formats X into gLEDStr as UPDATELED does, without drawing.
 void formatDisplayString(Calculator& calc);
 // `value` as the display would show it, without leading blanks (the

@@ -2,12 +2,10 @@
 // and choosing the display decimals with TOP and a digit.
 #include "engine/number_entry.h"
 
-#include <locale.h>
-
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/c_locale.h"
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/registers.h"
@@ -15,12 +13,6 @@
 namespace zelk {
 
 namespace {
-
-// Typed numbers always use a point, whatever locale the program runs in.
-locale_t cLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return c;
-}
 
 // The fixed-point format for 1 to 9 decimals.
 constexpr char kFixedFormats[10][10] = {"",         "%#14.1lf", "%#14.2lf", "%#14.3lf", "%#14.4lf",
@@ -41,6 +33,18 @@ void setDisplayDecimals(Calculator& calc, int16_t places) {
   if (places < 1 || places > 9) return;
   calc.display.wDecPlaces = places;
   std::memcpy(calc.display.wFormat, kFixedFormats[places], sizeof calc.display.wFormat);
+}
+
+bool enterNumber(Calculator& calc, double value) {
+  if (calc.dispatch.gPromptFlag != 0) return false;
+  clearErrorMessage(calc);
+  calc.entry.gInputActive = 0;
+  if (calc.entry.gStackLiftEnabled == 1) LIFTTHESTACK(calc);
+  calc.entry.gStackLiftEnabled = 1;
+  X(calc) = value;
+  DRAWLEDONLY(calc);
+  INSERTTAPESTR(calc);
+  return true;
 }
 
 double readTypedNumber(const char* text) {

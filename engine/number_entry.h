@@ -30,6 +30,12 @@ void INIT_LEDSTR(Calculator& calc);
 // Sets the display decimals (1 to 9) and the fixed-point format with them.
 void setDisplayDecimals(Calculator& calc, int16_t places);
 
+// Enters `value` as a number typed and ended, from outside the keypad (a
+// pasted number, a worksheet's result): the stack lifts as for a typed
+// number, X takes the value, the display and the tape show it. Refused
+// (false, nothing changed) while a register prompt is open.
+bool enterNumber(Calculator& calc, double value);
+
 // Reads a display text as a number the way typed entry does: leading
 // blanks, a sign, digits and a point, an exponent, as far as they go.
 double readTypedNumber(const char* text);

@@ -2,13 +2,12 @@
 // and INT, simple interest on 360- and 365-day years.
 #include "finance/amortization.h"
 
-#include <cstdint>
-
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/errors.h"
 #include "engine/mathlib.h"
 #include "engine/registers.h"
+#include "finance/amortization_step.h"
 #include "finance/finance_util.h"
 
 namespace zelk {
@@ -18,31 +17,19 @@ namespace {
 // One pass per payment: a million keeps the key quick.
 constexpr double kMaxPayments = 1000000;
 
-// The whole part toward zero, as modf gives it (but for the sign of a
-// zero, which no sum here can show). A library call costs more than the
-// rest of a payment's arithmetic, so the loop converts instead; every
-// double from 2^52 up is whole already.
-inline double wholePart(double v) {
-  if (!(fin::magnitude(v) < 4503599627370496.0)) return v;
-  return static_cast<double>(static_cast<int64_t>(v));
-}
-
 struct Amortized {
   double interest, principal, balance, payments;
 };
 
-// One pass per payment, each waiting on the one before: interest charged
-// in whole cents (a half cent upward), the rest of the payment taken off
-// the balance. The sums run in locals, the same additions in the same order.
+// One pass per payment, each waiting on the one before. The sums run in
+// locals, the same additions in the same order.
 template <double (*Whole)(double)>
 inline Amortized amortize(double count, double PV, double I, double pmt) {
   Amortized a{0, 0, PV, 0};
   while (a.payments < count) {
-    const double intPd = Whole(a.balance * I + 0.5) / 100.0f;
-    const double prinPd = pmt - intPd;
-    a.interest = a.interest + intPd;
-    a.principal = a.principal + prinPd;
-    a.balance = a.balance - prinPd;
+    const amort::Payment paid = amort::payOnce<Whole>(a.balance, I, pmt);
+    a.interest = a.interest + paid.interest;
+    a.principal = a.principal + paid.principal;
     a.payments = a.payments + 1;
   }
   return a;
@@ -61,11 +48,11 @@ __attribute__((target("sse4.1"))) Amortized amortizeSse41(double count, double P
 Amortized amortizeFastest(double count, double PV, double I, double pmt) {
   static const bool sse41 = __builtin_cpu_supports("sse4.1");
   if (sse41) return amortizeSse41(count, PV, I, pmt);
-  return amortize<wholePart>(count, PV, I, pmt);
+  return amortize<amort::wholePart>(count, PV, I, pmt);
 }
 #else
 Amortized amortizeFastest(double count, double PV, double I, double pmt) {
-  return amortize<wholePart>(count, PV, I, pmt);
+  return amortize<amort::wholePart>(count, PV, I, pmt);
 }
 #endif
 

@@ -6,6 +6,7 @@
 
 #include "engine/calculator.h"
 #include "engine/mathlib.h"
+#include "finance/amortization_step.h"
 
 namespace zelk {
 
@@ -54,14 +55,13 @@ ScheduleRow AmortizationSchedule::step(long period, Carry& carry) const {
   r.payment = payment_;
   if (begin_ && period == 1) {
     r.interest = 0;  // paid before any interest runs
+    r.principal = payment_;
+    carry.balance = carry.balance - r.principal;
   } else {
-    // As AMORT rounds it: to hundredths, a half upward.
-    double whole = 0;
-    mathlib::modf(carry.balance * rate_ + 0.5, &whole);
-    r.interest = whole / 100;
+    const amort::Payment paid = amort::payOnce(carry.balance, rate_, payment_);
+    r.interest = paid.interest;
+    r.principal = paid.principal;
   }
-  r.principal = payment_ - r.interest;
-  carry.balance = carry.balance - r.principal;
   carry.cumulativeInterest = carry.cumulativeInterest + r.interest;
   r.balance = carry.balance;
   r.cumulativeInterest = carry.cumulativeInterest;

@@ -19,12 +19,6 @@ uint16_t chosenCode(const Calculator& calc, const gCalcPart& key) {
   return key.KeyFunctCode;
 }
 
-void clearMessage(Calculator& calc) {
-  calc.display.gMsgActive = 0;
-  calc.display.lastErrorNumber = 0;
-  calc.display.lastErrorReason = "";
-}
-
 }  // namespace
 
 void EXECUTEPART(Calculator& calc, int16_t i) {
@@ -33,7 +27,7 @@ void EXECUTEPART(Calculator& calc, int16_t i) {
   DispatchState& d = calc.dispatch;
 
   if (d.gPromptFlag == 0) {
-    clearMessage(calc);
+    clearErrorMessage(calc);
     DISPATCHPART(calc, chosenCode(calc, key));
   } else {
     // Only the digits, the point and the financial keys are live here.
@@ -76,7 +70,7 @@ void FUNCT_CLEARPREFIX(Calculator& calc) {
   calc.dispatch.gBotShift = 0;
   calc.dispatch.gTopShift = 0;
   calc.dispatch.gPromptFlag = 0;
-  clearMessage(calc);
+  clearErrorMessage(calc);
   DRAWLEDONLY(calc);
 }
 

@@ -9,7 +9,7 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format-14
   xvfb xauth x11-utils xdotool xclip imagemagick hyperfine
   poppler-utils dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream
+  desktop-file-utils appstream locales
 )
 missing=()
 for p in "${packages[@]}"; do

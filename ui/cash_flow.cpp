@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/c_locale.h"
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/mathlib.h"
@@ -67,7 +68,7 @@ CashFlowModel cashFlowFromRegisters(const Calculator& calc) {
   model.periods = static_cast<long>(n);
   model.begin = calc.finance.gBegEndFlag != 0;
   char rate[64];
-  std::snprintf(rate, sizeof rate, "%.*f %% per period", calc.display.wDecPlaces, i);
+  formatInCLocale(rate, sizeof rate, "%.*f %% per period", calc.display.wDecPlaces, i);
   model.rateLabel = rate;
   model.zeroLabel = formatForDisplay(calc, 0);
 

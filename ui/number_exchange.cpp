@@ -119,16 +119,4 @@ std::optional<double> parsePastedNumber(std::string_view text, std::string& why)
   return value;
 }
 
-bool enterPastedNumber(Calculator& calc, double value) {
-  if (calc.dispatch.gPromptFlag != 0) return false;
-  calc.display.gMsgActive = 0;
-  calc.entry.gInputActive = 0;
-  if (calc.entry.gStackLiftEnabled == 1) LIFTTHESTACK(calc);
-  calc.entry.gStackLiftEnabled = 1;
-  X(calc) = value;
-  DRAWLEDONLY(calc);
-  INSERTTAPESTR(calc);
-  return true;
-}
-
 }  // namespace zelk

@@ -19,9 +19,4 @@ std::string copyNumberText(const Calculator& calc);
 // part by threes. On failure returns nothing and says why in `why`.
 std::optional<double> parsePastedNumber(std::string_view text, std::string& why);
 
-// Enters `value` as a number typed and ended: the stack lifts as for a
-// typed number, X takes the value and the tape shows it. Refused (false)
-// while a register prompt is open.
-bool enterPastedNumber(Calculator& calc, double value);
-
 }  // namespace zelk

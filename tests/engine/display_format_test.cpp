@@ -5,6 +5,7 @@
 
 #include "engine/display.h"
 #include "support/calc_fixture.h"
+#include "support/comma_locale.h"
 
 namespace zelk::test {
 namespace {
@@ -68,6 +69,43 @@ TEST_F(CalcTest, ErrorSurvivesARepaintUntilTheNextKey) {
   press("5");
   EXPECT_EQ(display(), "             5");
   EXPECT_EQ(y(), 0) << "the 0 that was not divided by is pushed";
+}
+
+// The display, the tape and typed numbers keep the calculator's point
+// whatever decimal sign the program's locale writes: the same keys give
+// the same texts under C and under German.
+struct Seen {
+  std::vector<std::string> displays;
+  std::vector<std::string> tape;
+  double x = 0;
+};
+
+Seen runUnderCurrentLocale() {
+  HeadlessFrontEnd fe;
+  Calculator calc;
+  fe.attach(calc);
+  Seen seen;
+  for (const char* keys : {"1.5\n2.25+", "t4", "1x9", "\n", "c", "t2 7.125\n1.5/"}) {
+    pressKeys(calc, keys);
+    seen.displays.push_back(displayText(calc));
+  }
+  seen.tape = fe.tapeLines();
+  seen.x = X(calc);
+  return seen;
+}
+
+TEST(DisplayUnderCommaLocale, KeepsThePoint) {
+  useCLocale();
+  const Seen c = runUnderCurrentLocale();
+  ASSERT_FALSE(useCommaLocale().empty()) << "no comma-decimal locale could be made";
+  const Seen german = runUnderCurrentLocale();
+  useCLocale();
+  EXPECT_EQ(german.displays, c.displays);
+  EXPECT_EQ(german.tape, c.tape);
+  EXPECT_EQ(german.x, 4.75);
+  EXPECT_EQ(c.displays[0], "          3.75");
+  EXPECT_EQ(c.displays[3], "  1.000000E+09");
+  for (const std::string& line : german.tape) EXPECT_EQ(line.find(','), std::string::npos) << line;
 }
 
 }  // namespace

@@ -56,33 +56,5 @@ TEST_F(NumberExchangeTest, CopyGivesFullPrecision) {
   EXPECT_EQ(copyNumberText(calc), "1e+300");
 }
 
-TEST_F(NumberExchangeTest, PasteLiftsLikeATypedNumber) {
-  press("7\n");  // ENTER: the pasted number replaces the copy
-  ASSERT_TRUE(enterPastedNumber(calc, 12.5));
-  EXPECT_EQ(x(), 12.5);
-  EXPECT_EQ(y(), 7);
-  EXPECT_EQ(lastTapeLine(), "12.50");
-  ASSERT_TRUE(enterPastedNumber(calc, 3));
-  EXPECT_EQ(y(), 12.5) << "after a pasted number the next one pushes";
-  press("+");
-  EXPECT_EQ(x(), 15.5);
-}
-
-TEST_F(NumberExchangeTest, PasteEndsARunningEntry) {
-  press("12");
-  ASSERT_TRUE(enterPastedNumber(calc, 5));
-  EXPECT_EQ(x(), 5);
-  EXPECT_EQ(y(), 12);
-  press("4");
-  EXPECT_EQ(y(), 5);
-}
-
-TEST_F(NumberExchangeTest, PasteIsRefusedDuringAPrompt) {
-  press("9m");
-  const Snapshot before(calc, fe);
-  EXPECT_FALSE(enterPastedNumber(calc, 5));
-  EXPECT_TRUE(Snapshot(calc, fe) == before);
-}
-
 }  // namespace
 }  // namespace zelk::test

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "engine/number_entry.h"
 #include "ui/number_exchange.h"
 #include "ui/qt/calc_widget.h"
 #include "ui/qt/user_message.h"
@@ -22,7 +23,7 @@ QString pasteNumber(CalcWidget& calc) {
     return QStringLiteral("The clipboard could not be entered as a number: %1.")
         .arg(QString::fromStdString(why));
   }
-  if (!enterPastedNumber(calc.calculator(), *value)) {
+  if (!enterNumber(calc.calculator(), *value)) {
     return QStringLiteral(
         "The number could not be entered: the calculator is waiting for a register number.");
   }
