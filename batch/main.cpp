@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batch/batch_output.h"
+#include "batch/date_commands.h"
 #include "engine/calculator.h"
 #include "engine/mathlib.h"
 #include "finance/amortization_schedule.h"
@@ -19,6 +20,8 @@ enum class Output { Tape, Display, Json, Schedule };
 
 constexpr char kUsage[] =
     "Usage: zelk-batch [--json | --display | --schedule] [--state FILE] [KEYS ...]\n"
+    "       zelk-batch [--json] --days DATE1 DATE2\n"
+    "       zelk-batch [--json] --date-add DATE N\n"
     "Presses each character of KEYS on the Zelk RPN financial calculator and\n"
     "prints the tape. Without KEYS the keys are read from standard input.\n"
     "\n"
@@ -27,15 +30,23 @@ constexpr char kUsage[] =
     "\n"
     "  --display  print only what the display shows after the last key\n"
     "  --json     print the whole calculator state as one JSON object\n"
+    "             (with --days or --date-add: the result)\n"
     "  --schedule print the amortization schedule of the loan in the\n"
     "             financial registers as CSV\n"
     "  --state FILE  continue from the state kept in FILE (a missing file\n"
     "             starts fresh) and keep the state there after the keys\n"
+    "  --days DATE1 DATE2  print the days from DATE1 to DATE2: actual, then\n"
+    "             on the 30/360 basis (negative when DATE2 is earlier)\n"
+    "  --date-add DATE N  print the date N days after DATE (before it when N\n"
+    "             is negative) and its day of the week\n"
     "  --help     show this help\n"
     "  --version  show the version\n"
     "\n"
+    "Dates are written YYYY-MM-DD, from 1582-10-15 to 9999-12-31.\n"
+    "\n"
     "Exit status: 0 when the keys were pressed (also after \" ERROR \"),\n"
-    "2 for a bad option, a bad state file or a character that presses no key.\n";
+    "2 for a bad option, a bad state file, a character that presses no key,\n"
+    "or a bad date or number of days.\n";
 
 int refuse(const char* message) {
   std::fprintf(stderr, "zelk-batch: %s\n", message);
@@ -63,6 +74,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(arg, "--state") == 0) {
       if (a + 1 >= argc) return refuse("--state needs a file name");
       statePath = argv[++a];
+    } else if (zelk::isDateCommand(arg)) {
+      return zelk::runDateCommand(argc, argv, a);
     } else if (std::strcmp(arg, "--help") == 0) {
       std::fputs(kUsage, stdout);
       return 0;
