@@ -1,5 +1,7 @@
-// The i solve: a halving search for the periodic rate over (0, 2),
-// seventeen passes at most, so the result is a multiple of 2^-17.
+// The i solve: a halving search for the periodic rate over (0, 2).
+// Seventeen passes decide whether there is a rate at all; once they have
+// found one, the same halving goes on to 2^-53, every digit the display
+// can show.
 #include "engine/calculator.h"
 #include "engine/errors.h"
 #include "finance/finance_util.h"
@@ -44,6 +46,26 @@ struct RateProblem {
   }
 };
 
+// The search's passes after the first seventeen: 36 more bring the step
+// from 2^-17 to 2^-53, the spacing of doubles near a rate of 1.
+constexpr int kRefiningPasses = 36;
+
+// One pass of the search: look at the side of the target, halve the step,
+// move. An exact hit leaves the step at 0.
+struct Search {
+  double curr_i = 0;
+  double next_i = 1;
+  double delta_i = 0.01;
+
+  void pass(const RateProblem& p) {
+    const int dir = p.direction(next_i);
+    delta_i = (next_i > curr_i ? next_i - curr_i : curr_i - next_i) / 2.0f;
+    curr_i = next_i;
+    if (dir == 0) delta_i = 0;
+    next_i = dir > 0 ? next_i + delta_i : next_i - delta_i;
+  }
+};
+
 }  // namespace
 
 void solveI(Calculator& calc) {
@@ -56,16 +78,9 @@ void solveI(Calculator& calc) {
                       FIN(calc, Reg_FV), fin::begMode(calc)};
   const bool nothingToSolve = p.pv == 0 && p.pmt == 0 && p.FV == 0;
 
-  double curr_i = 0;
-  double next_i = 1;
-  double delta_i = 0.01;
-  while (!nothingToSolve && delta_i > 1e-5) {
-    const int dir = p.direction(next_i);
-    delta_i = (next_i > curr_i ? next_i - curr_i : curr_i - next_i) / 2.0f;
-    curr_i = next_i;
-    if (dir == 0) delta_i = 0;
-    next_i = dir > 0 ? next_i + delta_i : next_i - delta_i;
-  }
+  Search s;
+  while (!nothingToSolve && s.delta_i > 1e-5) s.pass(p);
+  const double next_i = s.next_i;
   // At either end of the range the result counts only if the search
   // would turn back there; if it would go on outward, the rate that
   // solves lies outside (0, 2), or there is none.
@@ -75,7 +90,8 @@ void solveI(Calculator& calc) {
     DISPLAYERRMSG(calc, ErrorNumber::BadFinancialInputs, "no interest rate solves these values");
     return;
   }
-  FIN(calc, Reg_I) = next_i * 100;
+  for (int k = 0; k < kRefiningPasses && s.delta_i != 0; ++k) s.pass(p);
+  FIN(calc, Reg_I) = s.next_i * 100;
   fin::showResult(calc, FIN(calc, Reg_I));
 }
 

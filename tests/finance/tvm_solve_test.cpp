@@ -91,12 +91,65 @@ TEST_F(TvmSolveTest, OtherSolvesReplaceXAndWriteTheirRegister) {
   }
 }
 
-TEST_F(TvmSolveTest, ISearchEndsOnAMultipleOfItsStep) {
-  press("12n 1000v 88.85p 0f i");
-  const double steps = fin(Reg_I) / kRate;
-  EXPECT_EQ(steps, std::floor(steps));
-  EXPECT_GT(fin(Reg_I), 1);
-  EXPECT_EQ(display(), "          1.00");
+// The rate per period, in percent, at which n payments of pmt (and fv
+// at the end) are worth pv now: a long double bisection of its own.
+double referenceRate(int n, double pv, double pmt, double fv, bool beg) {
+  auto worth = [&](long double r) {
+    const long double v = 1 / (1 + r);
+    long double sum = 0, vk = 1;
+    for (int k = 1; k <= n; ++k) {
+      vk *= v;
+      sum += pmt * (beg ? vk / v : vk);
+    }
+    return sum + fv * vk - pv;
+  };
+  long double lo = 1e-12L, hi = 2;
+  for (int k = 0; k < 200; ++k) {
+    const long double mid = (lo + hi) / 2;
+    (worth(mid) > 0 ? lo : hi) = mid;
+  }
+  return static_cast<double>((lo + hi) / 2 * 100);
+}
+
+struct RateCase {
+  const char* keys;  // stores, then i
+  int n;
+  double pv, pmt, fv;
+  bool beg;
+  const char* shown;  // the display at six decimals, or nullptr
+};
+
+class RateToTheLastDigit : public CalcTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(RateToTheLastDigit, MatchesTheReference) {
+  const RateCase& c = GetParam();
+  press(c.keys);
+  ASSERT_FALSE(errorShown()) << calc.display.lastErrorReason;
+  const double ref = referenceRate(c.n, c.pv, c.pmt, c.fv, c.beg);
+  // Within a fifth of the last digit the display can show: nine decimals
+  // in fixed form from 1 up, six significant digits below 1.
+  const double lastDigit = ref >= 1 ? 1e-9 : ref * 1e-6;
+  EXPECT_NEAR(fin(Reg_I), ref, lastDigit / 5) << c.keys;
+  if (c.shown != nullptr) {
+    press("t6");
+    EXPECT_EQ(display(), c.shown) << c.keys;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tvm, RateToTheLastDigit,
+    ::testing::Values(
+        // A 30-year monthly loan: 6.5 % a year, not 6.49 %.
+        RateCase{"360n 200000v 1264.14p 0f i", 360, 200000, 1264.14, 0, false, "      0.541669"},
+        RateCase{"5n 1000v 0p 1610.51f i", 5, 1000, 0, 1610.51, false, "     10.000000"},
+        RateCase{"bf 60n 25000v 480p 0f i", 60, 25000, 480, 0, true, nullptr},
+        // Near either end of the search's range.
+        RateCase{"12n 1000v 83.34p 0f i", 12, 1000, 83.34, 0, false, nullptr},
+        RateCase{"3n 100v 199p 0f i", 3, 100, 199, 0, false, nullptr}));
+
+TEST_F(TvmSolveTest, IStopsOnAnExactHit) {
+  press("2n 100v 0p 225f i");  // 1.5 squared: the second pass lands on it
+  EXPECT_EQ(fin(Reg_I), 50);
 }
 
 TEST_F(TvmSolveTest, IGivesARateThatSolvesAllThreeValues) {
