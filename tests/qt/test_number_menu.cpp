@@ -106,13 +106,13 @@ class NumberMenuTest : public QObject {
     QTest::addColumn<QString>("reason");
     QTest::newRow("words") << "hello"
                            << ""
-                           << "it has no digits";
+                           << "letters where the number should be";
     QTest::newRow("empty") << ""
                            << ""
                            << "there is no number to paste";
     QTest::newRow("two numbers") << "1+2"
                                  << ""
-                                 << "more than a number";
+                                 << "more than one number";
     QTest::newRow("bad grouping") << "1,23,456"
                                   << ""
                                   << "grouped by threes";
