@@ -50,9 +50,39 @@ void scaleArrows(std::vector<CashFlowArrow>& arrows) {
   }
 }
 
+// The amount with the sign the reading gives it.
+double directed(CashFlowReading reading, CashFlowArrow::Kind kind, double amount) {
+  const double size = std::fabs(amount);
+  switch (reading) {
+    case CashFlowReading::AsTyped: return amount;
+    case CashFlowReading::Loan: return kind == CashFlowArrow::Kind::PresentValue ? size : -size;
+    case CashFlowReading::Savings: return kind == CashFlowArrow::Kind::FutureValue ? size : -size;
+  }
+  return amount;
+}
+
 }  // namespace
 
-CashFlowModel cashFlowFromRegisters(const Calculator& calc) {
+CashFlowReading automaticReading(double pv, double pmt, double fv) {
+  bool received = false, paid = false;
+  for (double v : {pv, pmt, fv}) {
+    received = received || v > 0;
+    paid = paid || v < 0;
+  }
+  if (received && paid) return CashFlowReading::AsTyped;
+  return pv != 0 ? CashFlowReading::Loan : CashFlowReading::Savings;
+}
+
+std::string describeReading(CashFlowReading reading) {
+  switch (reading) {
+    case CashFlowReading::AsTyped: return "as typed: received positive, paid negative";
+    case CashFlowReading::Loan: return "as a loan: PV received, payments and FV paid";
+    case CashFlowReading::Savings: return "as savings: payments paid, FV received";
+  }
+  return "";
+}
+
+CashFlowModel cashFlowFromRegisters(const Calculator& calc, std::optional<CashFlowReading> chosen) {
   CashFlowModel model;
   const double n = calc.regs.gFinRegs[Reg_N].gRegister;
   const double i = calc.regs.gFinRegs[Reg_I].gRegister;
@@ -65,6 +95,8 @@ CashFlowModel cashFlowFromRegisters(const Calculator& calc) {
     return model;
   }
   model.valid = true;
+  model.reading = chosen ? *chosen : automaticReading(pv, pmt, fv);
+  model.readingChosen = chosen.has_value();
   model.periods = static_cast<long>(n);
   model.begin = calc.finance.gBegEndFlag != 0;
   char rate[64];
@@ -73,15 +105,17 @@ CashFlowModel cashFlowFromRegisters(const Calculator& calc) {
   model.zeroLabel = formatForDisplay(calc, 0);
 
   if (pv != 0) {
-    model.arrows.push_back(
-        {CashFlowArrow::Kind::PresentValue, 0, pv, 0, false, magnitudeLabel(calc, pv)});
+    model.arrows.push_back({CashFlowArrow::Kind::PresentValue, 0,
+                            directed(model.reading, CashFlowArrow::Kind::PresentValue, pv), 0,
+                            false, magnitudeLabel(calc, pv)});
   }
   if (pmt != 0) {
     const long count = model.periods;
     const double shift = model.begin ? 1 : 0;  // payment k at k - 1 or at k
     auto add = [&](long k) {
-      model.arrows.push_back({CashFlowArrow::Kind::Payment, static_cast<double>(k) - shift, pmt, 0,
-                              false, magnitudeLabel(calc, pmt)});
+      model.arrows.push_back({CashFlowArrow::Kind::Payment, static_cast<double>(k) - shift,
+                              directed(model.reading, CashFlowArrow::Kind::Payment, pmt), 0, false,
+                              magnitudeLabel(calc, pmt)});
     };
     if (count <= 2 * kCashFlowShownAtEachEnd + 2) {
       for (long k = 1; k <= count; ++k) add(k);
@@ -94,8 +128,9 @@ CashFlowModel cashFlowFromRegisters(const Calculator& calc) {
     }
   }
   if (fv != 0) {
-    model.arrows.push_back(
-        {CashFlowArrow::Kind::FutureValue, n, fv, 0, false, magnitudeLabel(calc, fv)});
+    model.arrows.push_back({CashFlowArrow::Kind::FutureValue, n,
+                            directed(model.reading, CashFlowArrow::Kind::FutureValue, fv), 0, false,
+                            magnitudeLabel(calc, fv)});
   }
   scaleArrows(model.arrows);
   return model;

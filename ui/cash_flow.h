@@ -3,6 +3,7 @@
 // the same diagram said in one sentence.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,24 @@ struct CashFlowArrow {
   std::string label;  // the amount as the display formats it
 };
 
+// Which way the money goes. The time-value solves leave PV, PMT and FV
+// by their magnitudes, so the registers alone often leave it open.
+enum class CashFlowReading {
+  AsTyped,  // the registers' own signs: they differ, so they say it
+  Loan,     // PV received now, the payments and FV paid
+  Savings,  // the payments paid, FV received
+};
+
+// The reading drawn when the user has chosen none: the signs as typed
+// where they differ, else a loan when PV holds something, else savings.
+CashFlowReading automaticReading(double pv, double pmt, double fv);
+
+// "as typed", "a loan: PV received, payments and FV paid", ...
+std::string describeReading(CashFlowReading reading);
+
 struct CashFlowModel {
+  CashFlowReading reading = CashFlowReading::AsTyped;
+  bool readingChosen = false;  // the user's choice rather than the automatic one
   bool valid = false;
   std::string why;  // when not valid: what the registers lack
   long periods = 0;
@@ -37,7 +55,10 @@ struct CashFlowModel {
 // How many payments show at each end when there are too many to draw all.
 inline constexpr long kCashFlowShownAtEachEnd = 3;
 
-CashFlowModel cashFlowFromRegisters(const Calculator& calc);
+// The diagram of the registers, read as `chosen` or, without a choice, as
+// automaticReading says.
+CashFlowModel cashFlowFromRegisters(const Calculator& calc,
+                                    std::optional<CashFlowReading> chosen = std::nullopt);
 
 // "Receive 200,000.00 now; pay 1,264.14 at the end of each of 360 periods
 // at 0.54 % per period; 0.00 at the end".

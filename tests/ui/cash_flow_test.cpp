@@ -72,5 +72,56 @@ TEST_F(CashFlowTest, NoCashFlowUntilNIsAWholeNumber) {
   }
 }
 
+// Signs each arrow gets: PV, the first payment, FV (0 where none is drawn).
+struct ReadingCase {
+  const char* name;
+  double pv, pmt, fv;
+  CashFlowReading reading;  // the automatic one
+  int pvSign, pmtSign, fvSign;
+};
+
+class CashFlowReadings : public CashFlowTest, public ::testing::WithParamInterface<ReadingCase> {
+ protected:
+  static int signOf(const CashFlowModel& m, CashFlowArrow::Kind kind) {
+    for (const auto& a : m.arrows)
+      if (a.kind == kind) return a.amount > 0 ? 1 : -1;
+    return 0;
+  }
+};
+
+TEST_P(CashFlowReadings, NeverShowsALoansPaymentsAsReceived) {
+  const ReadingCase& c = GetParam();
+  set(360, 0.5, c.pv, c.pmt, c.fv);
+  const CashFlowModel m = cashFlowFromRegisters(calc);
+  EXPECT_EQ(m.reading, c.reading);
+  EXPECT_FALSE(m.readingChosen);
+  EXPECT_EQ(signOf(m, CashFlowArrow::Kind::PresentValue), c.pvSign);
+  EXPECT_EQ(signOf(m, CashFlowArrow::Kind::Payment), c.pmtSign);
+  EXPECT_EQ(signOf(m, CashFlowArrow::Kind::FutureValue), c.fvSign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registers, CashFlowReadings,
+    ::testing::Values(
+        // What the solves leave: every amount positive.
+        ReadingCase{"SolvedLoan", 200000, 1264.14, 0, CashFlowReading::Loan, 1, -1, 0},
+        ReadingCase{"LoanWithBalloon", 200000, 1000, 50000, CashFlowReading::Loan, 1, -1, -1},
+        ReadingCase{"AllNegativeLoan", -200000, -1264.14, 0, CashFlowReading::Loan, 1, -1, 0},
+        ReadingCase{"Savings", 0, 100, 16470, CashFlowReading::Savings, 0, -1, 1},
+        ReadingCase{"LumpSumGrowing", 1000, 0, 1610.51, CashFlowReading::Loan, 1, 0, -1},
+        // Signs that differ were typed on purpose.
+        ReadingCase{"TypedLoan", 200000, -1264.14, 0, CashFlowReading::AsTyped, 1, -1, 0},
+        ReadingCase{"TypedInvestment", -10000, 2000, 500, CashFlowReading::AsTyped, -1, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CashFlowTest, TheUsersReadingWins) {
+  set(360, 0.5, 200000, 1264.14, 0);
+  const CashFlowModel m = cashFlowFromRegisters(calc, CashFlowReading::Savings);
+  EXPECT_TRUE(m.readingChosen);
+  EXPECT_EQ(m.reading, CashFlowReading::Savings);
+  EXPECT_LT(m.arrows.front().amount, 0) << "PV paid in the savings reading";
+  EXPECT_EQ(describeReading(CashFlowReading::Loan), "as a loan: PV received, payments and FV paid");
+}
+
 }  // namespace
 }  // namespace zelk::test
