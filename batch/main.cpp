@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batch/batch_output.h"
+#include "batch/batch_state.h"
 #include "batch/date_commands.h"
 #include "engine/calculator.h"
 #include "engine/mathlib.h"
@@ -12,6 +13,7 @@
 #include "keys/dispatcher.h"
 #include "keys/key_feeder.h"
 #include "ui/headless_front_end.h"
+#include "ui/kept_state_file.h"
 #include "ui/state_file.h"
 
 namespace {
@@ -95,8 +97,11 @@ int main(int argc, char** argv) {
   zelk::HeadlessFrontEnd frontEnd;
   zelk::Calculator calc;
   frontEnd.attach(calc);
+  // Held from before the read until after the write: one Zelk at a time.
+  zelk::KeptStateFile kept(statePath != nullptr ? statePath : "");
   if (statePath != nullptr) {
-    const zelk::LoadResult loaded = zelk::loadStateFile(statePath, calc);
+    if (const int status = zelk::lockBatchState(kept)) return status;
+    const zelk::LoadResult loaded = kept.load(calc);
     if (loaded.status == zelk::LoadStatus::Bad) {
       const std::string message =
           std::string(statePath) + " is not usable: " + loaded.reason + "; nothing was done";
@@ -135,13 +140,8 @@ int main(int argc, char** argv) {
 
   if (statePath != nullptr) {
     zelk::endNumberEntry(calc);
-    std::string error;
     const std::string state = zelk::serializeState(calc, frontEnd.edit().text());
-    if (!zelk::writeFileAtomically(statePath, state, error)) {
-      const std::string message =
-          "cannot keep the state in " + std::string(statePath) + ": " + error;
-      return refuse(message.c_str());
-    }
+    if (const int status = zelk::saveBatchState(kept, state)) return status;
   }
 
   if (output == Output::Schedule) {

@@ -15,6 +15,7 @@
 #include "engine/display.h"
 #include "engine/number_entry.h"
 #include "ui/json_text.h"
+#include "ui/side_file.h"
 #include "ui/tape.h"
 
 namespace zelk {
@@ -131,12 +132,14 @@ LoadResult parseState(const std::string& text, Calculator& calc) {
   return {LoadStatus::Loaded, {}, tape->get<std::string>()};
 }
 
-LoadResult loadStateFile(const std::string& path, Calculator& calc) {
+LoadResult loadStateFile(const std::string& path, Calculator& calc, FileIdentity* read) {
+  if (read != nullptr) *read = {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) {
     if (errno == ENOENT) return {LoadStatus::Missing, {}, {}};
     return bad(std::string("it cannot be read (") + std::strerror(errno) + ")");
   }
+  if (read != nullptr) *read = identifyOpenFile(fileno(f));
   std::string text;
   char buf[8192];
   size_t got;
@@ -153,7 +156,8 @@ LoadResult loadStateFile(const std::string& path, Calculator& calc) {
   return parseState(text, calc);
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& content, std::string& error) {
+bool writeFileAtomically(const std::string& path, const std::string& content, std::string& error,
+                         FileIdentity* written) {
   std::string tmp = path + ".tmp-XXXXXX";
   const int fd = mkstemp(tmp.data());
   if (fd < 0) {
@@ -179,6 +183,8 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
   }
   if (::fchmod(fd, 0644) != 0) return fail("cannot set its permissions");
   if (::fsync(fd) != 0) return fail("cannot flush it to disk");
+  // The rename keeps the inode, size and modification time seen here.
+  if (written != nullptr) *written = identifyOpenFile(fd);
   if (::close(fd) != 0) {
     error = std::string("cannot close it (") + std::strerror(errno) + ")";
     ::unlink(tmp.c_str());
@@ -200,15 +206,6 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
   return true;
 }
 
-std::string setAsideBadFile(const std::string& path) {
-  std::string target = path + ".bad";
-  struct stat st;
-  for (int k = 1; ::stat(target.c_str(), &st) == 0 && k < 1000; ++k) {
-    target = path + ".bad." + std::to_string(k);
-  }
-  if (::stat(target.c_str(), &st) == 0) return {};
-  if (::rename(path.c_str(), target.c_str()) != 0) return {};
-  return target;
-}
+std::string setAsideBadFile(const std::string& path) { return setAsideFile(path, ".bad"); }
 
 }  // namespace zelk

@@ -1,0 +1,36 @@
+// Before each write: is the file on disk still the one we know?
+#include "ui/state_conflict.h"
+
+#include "ui/side_file.h"
+#include "ui/state_file.h"
+
+namespace zelk {
+
+SaveOutcome saveOverKnownFile(const std::string& path, const std::string& text,
+                              FileIdentity& known) {
+  SaveOutcome out;
+  const FileIdentity now = identifyFile(path);
+  if (now.exists && now != known) {
+    out.conflictPath = setAsideFile(path, ".conflict");
+    if (out.conflictPath.empty()) {
+      out.error = "another program changed it, and that version could not be set aside";
+      return out;
+    }
+  }
+  FileIdentity written;
+  if (!writeFileAtomically(path, text, out.error, &written)) return out;
+  known = written;
+  out.written = true;
+  return out;
+}
+
+std::string describeConflict(const std::string& path, const SaveOutcome& outcome) {
+  if (outcome.conflictPath.empty()) return {};
+  const std::string kept = "The kept state in " + path +
+                           " was changed by another program; that version was set aside as " +
+                           outcome.conflictPath;
+  if (outcome.written) return kept + ", and Zelk's own state was written to " + path + ".";
+  return kept + ", but Zelk's own state could not be written: " + outcome.error + ".";
+}
+
+}  // namespace zelk
