@@ -173,13 +173,14 @@ void DRAWPARTS(Canvas& c, Calculator& calc, const Rect& invalid, bool wKeyMapOn)
 }
 
 void drawDisplayText(Canvas& c, std::string_view text) {
+  // The whole window inside the frame, not only the character cells: a
+  // glyph such as the prompt's underscore reaches below its cell, and a
+  // shorter text must leave none of it behind.
+  c.fillRect({gLED.left + 1, gLED.top + 1, gLED.right - 1, gLED.bottom - 1}, kWhite);
   c.setTransparentText(false);
   c.textOut(kLEDTextX, kLEDTextY, CanvasFont::LED, latin1ToUtf8(text));
 }
 
-void drawErrorDisplay(Canvas& c, std::string_view text) {
-  c.fillRect({gLED.left + 1, gLED.top + 3, gLED.right - 1, gLED.bottom - 3}, kWhite);
-  drawDisplayText(c, text);
-}
+void drawErrorDisplay(Canvas& c, std::string_view text) { drawDisplayText(c, text); }
 
 }  // namespace zelk

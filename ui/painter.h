@@ -39,7 +39,8 @@ void drawKeyReleased(Canvas& c, const Rect& key);
 // The background must already be laid.
 void DRAWPARTS(Canvas& c, Calculator& calc, const Rect& invalid, bool wKeyMapOn);
 
-// The display characters at the text origin, each cell opaque.
+// Clears the display window inside its frame, then draws the display
+// characters at the text origin.
 void drawDisplayText(Canvas& c, std::string_view text);
 // Blanks the display window and draws an error text.
 void drawErrorDisplay(Canvas& c, std::string_view text);
