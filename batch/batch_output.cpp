@@ -1,5 +1,8 @@
-// zelk-batch's three outputs.
+// zelk-batch's outputs and the end of a run.
 #include "batch/batch_output.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/calculator.h"
 #include "engine/display.h"
@@ -74,6 +77,27 @@ void printJson(std::FILE* out, Calculator& calc, const HeadlessFrontEnd& fe) {
   }
   j += "]}\n";
   std::fputs(j.c_str(), out);
+}
+
+int reportShownError(std::FILE* err, const Calculator& calc) {
+  if (!calc.display.gMsgActive) return kExitDone;
+  const char* reason = calc.display.lastErrorReason;
+  std::fprintf(err, "zelk-batch: the display shows error %d%s%s\n", calc.display.lastErrorNumber,
+               reason[0] ? ": " : "", reason);
+  return kExitFailed;
+}
+
+int closeOutput(int status) {
+  errno = 0;
+  // fflush reports a failure of the last buffer; ferror one met earlier.
+  const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  const int flushError = errno;
+  const bool closed = std::fclose(stdout) == 0;
+  if (flushed && closed) return status;
+  const int why = flushError != 0 ? flushError : errno;
+  std::fprintf(stderr, "zelk-batch: cannot write the output%s%s\n", why ? ": " : "",
+               why ? std::strerror(why) : "");
+  return status == kExitDone ? kExitFailed : status;
 }
 
 }  // namespace zelk

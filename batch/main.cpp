@@ -32,32 +32,38 @@ constexpr char kUsage[] =
     "\n"
     "  --display  print only what the display shows after the last key\n"
     "  --json     print the whole calculator state as one JSON object\n"
-    "             (with --days or --date-add: the result)\n"
+    "             (with --days or --date-add: the result); an infinity or\n"
+    "             a NaN is written as the string \"inf\", \"-inf\" or \"nan\"\n"
     "  --schedule print the amortization schedule of the loan in the\n"
-    "             financial registers as CSV\n"
+    "             financial registers as CSV, money in cents as the\n"
+    "             schedule window shows it\n"
     "  --state FILE  continue from the state kept in FILE (a missing file\n"
     "             starts fresh) and keep the state there after the keys\n"
     "  --days DATE1 DATE2  print the days from DATE1 to DATE2: actual, then\n"
     "             on the 30/360 basis (negative when DATE2 is earlier)\n"
     "  --date-add DATE N  print the date N days after DATE (before it when N\n"
     "             is negative) and its day of the week\n"
-    "  --help     show this help\n"
+    "  -h, --help show this help\n"
     "  --version  show the version\n"
     "\n"
     "Dates are written YYYY-MM-DD, from 1582-10-15 to 9999-12-31.\n"
     "\n"
-    "Exit status: 0 when the keys were pressed (also after \" ERROR \"),\n"
-    "2 for a bad option, a bad state file, a character that presses no key,\n"
-    "or a bad date or number of days.\n";
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  the display shows an error after the last key (the output is\n"
+    "     printed, then the error's number and reason on standard error),\n"
+    "     or the output could not be written\n"
+    "  2  a bad option, a bad state file, a character that presses no key,\n"
+    "     no loan for --schedule, or a bad date or number of days\n"
+    "  3  the state file is still in use by another Zelk (the window or\n"
+    "     zelk-batch) after two seconds; nothing was done\n";
 
 int refuse(const char* message) {
   std::fprintf(stderr, "zelk-batch: %s\n", message);
-  return 2;
+  return zelk::kExitBadInput;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   Output output = Output::Tape;
   int firstKeyArg = argc;
   const char* statePath = nullptr;
@@ -78,12 +84,12 @@ int main(int argc, char** argv) {
       statePath = argv[++a];
     } else if (zelk::isDateCommand(arg)) {
       return zelk::runDateCommand(argc, argv, a);
-    } else if (std::strcmp(arg, "--help") == 0) {
+    } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(kUsage, stdout);
-      return 0;
+      return zelk::kExitDone;
     } else if (std::strcmp(arg, "--version") == 0) {
       std::printf("zelk-batch %s\n", ZELK_VERSION);
-      return 0;
+      return zelk::kExitDone;
     } else if (arg[0] == '-' && arg[1] == '-') {
       const std::string message = std::string("unknown option ") + arg + " (see --help)";
       return refuse(message.c_str());
@@ -152,7 +158,6 @@ int main(int argc, char** argv) {
       return refuse(message.c_str());
     }
     zelk::printSchedule(stdout, *schedule);
-    return 0;
   }
 
   switch (output) {
@@ -161,5 +166,9 @@ int main(int argc, char** argv) {
     case Output::Json: zelk::printJson(stdout, calc, frontEnd); break;
     case Output::Schedule: break;
   }
-  return 0;
+  return zelk::reportShownError(stderr, calc);
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return zelk::closeOutput(run(argc, argv)); }

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils xdotool xclip imagemagick hyperfine
   poppler-utils dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream locales
+  lintian librsvg2-bin file
 )
 missing=()
 for p in "${packages[@]}"; do

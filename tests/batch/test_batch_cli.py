@@ -4,6 +4,7 @@ and the JSON it writes."""
 import json
 import math
 import os
+import re
 import resource
 import subprocess
 import sys
@@ -27,9 +28,10 @@ def peak_kib(args, stdin):
 
 class Options(unittest.TestCase):
     def test_help_and_version(self):
-        r = run(["--help"])
-        self.assertEqual(r.returncode, 0)
-        self.assertIn(b"Usage: zelk-batch", r.stdout)
+        for option in ("--help", "-h"):
+            r = run([option])
+            self.assertEqual(r.returncode, 0, option)
+            self.assertIn(b"Usage: zelk-batch", r.stdout, option)
         r = run(["--version"])
         self.assertEqual(r.returncode, 0)
         self.assertRegex(r.stdout.decode(), r"^zelk-batch \d+\.\d+")
@@ -71,9 +73,10 @@ class Runs(unittest.TestCase):
         self.assertEqual(r.returncode, 0)
         self.assertEqual(r.stdout.decode().split(), ["0.00", "6", "3", "3.00"])
 
-    def test_error_still_exits_zero(self):
+    def test_error_is_printed_then_told(self):
         r = run(["--display", "1\n0/"])
-        self.assertEqual((r.returncode, r.stdout), (0, b"ERROR\n"))
+        self.assertEqual((r.returncode, r.stdout), (1, b"ERROR\n"))
+        self.assertEqual(r.stderr.count(b"\n"), 1)
 
     def test_million_keys_in_flat_memory(self):
         small, small_kib = peak_kib([], b"12+" * 3000)
@@ -141,8 +144,32 @@ class Schedule(unittest.TestCase):
         rows = r.stdout.decode().split("\r\n")
         self.assertEqual(rows[0], "period,payment,interest,principal,balance,cumulative_interest")
         self.assertEqual(len(rows), 362)  # header, 360 rows, the empty end
-        self.assertTrue(rows[1].startswith("1,1264.1360469859305,1083.33,"))
+        self.assertTrue(rows[1].startswith("1,1264.14,1083.33,"))
         self.assertTrue(rows[360].startswith("360,"))
+
+    def test_money_in_cents(self):
+        # The 30-year loan of 200,000 at 6.5 % a year, paid monthly: every
+        # amount a plain decimal with exactly two places, as the table shows.
+        r = run(["--schedule", "30bn", "6.5bi", "200000v", "p"])
+        self.assertEqual(r.returncode, 0)
+        rows = [line.split(",") for line in r.stdout.decode().split("\r\n")[1:-1]]
+        self.assertEqual(len(rows), 360)
+        money = re.compile(r"-?(0|[1-9][0-9]*)\.[0-9]{2}")
+        balance = 200000.0
+        interest_sum = 0
+        for k, (period, payment, interest, principal, left, cumulative) in enumerate(rows, 1):
+            self.assertEqual(period, str(k))
+            for value in (payment, interest, principal, left, cumulative):
+                self.assertTrue(money.fullmatch(value), f"period {k}: {value}")
+            self.assertEqual(payment, "1264.14")
+            # Interest is whole cents, so the printed sum is exact.
+            interest_sum += round(float(interest) * 100)
+            self.assertEqual(round(float(cumulative) * 100), interest_sum, f"period {k}")
+            # Each rounded to the nearest cent on its own: within a cent.
+            self.assertAlmostEqual(float(payment), float(interest) + float(principal), delta=0.011)
+            self.assertAlmostEqual(balance - float(principal), float(left), delta=0.011)
+            balance = float(left)
+        self.assertLess(abs(balance), 1.0, "the loan is paid off at the end")
 
     def test_no_loan_is_refused(self):
         r = run(["--schedule", "12n"])

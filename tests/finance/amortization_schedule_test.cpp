@@ -4,7 +4,6 @@
 
 #include "finance/amortization.h"
 #include "support/calc_fixture.h"
-#include "ui/schedule_csv.h"
 
 namespace zelk::test {
 namespace {
@@ -96,13 +95,6 @@ TEST_F(CalcTest, ScheduleRefusesWhatIsNoLoan) {
     EXPECT_FALSE(AmortizationSchedule::fromRegisters(calc, why)) << l.n << " " << l.pv;
     EXPECT_FALSE(why.empty());
   }
-}
-
-TEST(ScheduleCsv, PlainNumbersAtFullPrecision) {
-  ScheduleRow r{7, 1264.1360469859305, 1083.33, 180.8060469859306, 0.1, -0.0};
-  EXPECT_EQ(scheduleCsvHeader(),
-            "period,payment,interest,principal,balance,cumulative_interest\r\n");
-  EXPECT_EQ(scheduleCsvRow(r), "7,1264.1360469859305,1083.33,180.8060469859306,0.1,-0\r\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ $ 200 15%+
 
 $ --display 1\n0/
 ERROR
+[exit 1]
 
 $ --display 1\n0/5
 5

@@ -3,9 +3,11 @@
 
 A case is a line "$ ARGS" (split at blanks; the two characters \\n stand for
 a newline, which presses Ent) followed by the exact
-lines zelk-batch must print, up to a blank line or the next case. Lines
-starting with "#" are comments. A file without a case fails.
+lines zelk-batch must print, up to a blank line or the next case. A line
+"[exit N]" in a case gives the exit status it must end with (0 when none
+does). Lines starting with "#" are comments. A file without a case fails.
 """
+import re
 import subprocess
 import sys
 
@@ -20,11 +22,13 @@ def cases(path):
             if line.startswith("$ "):
                 if current:
                     yield current
-                current = (number, [a.replace("\\n", "\n") for a in line[2:].split()], [])
+                current = (number, [a.replace("\\n", "\n") for a in line[2:].split()], [], 0)
             elif line == "":
                 if current:
                     yield current
                 current = None
+            elif current and re.fullmatch(r"\[exit \d+\]", line):
+                current = current[:3] + (int(line[6:-1]),)
             elif current:
                 current[2].append(line)
     if current:
@@ -34,14 +38,15 @@ def cases(path):
 def main():
     batch, path = sys.argv[1], sys.argv[2]
     ran = failed = 0
-    for number, args, expected in cases(path):
+    for number, args, expected, status in cases(path):
         ran += 1
         result = subprocess.run([batch, *args], capture_output=True, text=True, timeout=30)
         got = result.stdout.splitlines()
-        if result.returncode != 0 or got != expected:
+        if result.returncode != status or got != expected:
             failed += 1
             print(f"{path}:{number}: zelk-batch {' '.join(args)!r}")
-            print(f"  exit status {result.returncode}; stderr: {result.stderr.strip()}")
+            print(f"  exit status {result.returncode} (expected {status}); "
+                  f"stderr: {result.stderr.strip()}")
             print("  expected:\n" + "\n".join("    |" + l for l in expected))
             print("  received:\n" + "\n".join("    |" + l for l in got))
     if ran == 0:

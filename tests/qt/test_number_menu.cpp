@@ -150,8 +150,9 @@ class NumberMenuTest : public QObject {
              QStringLiteral("Paste N&umber\tCtrl+Shift+V"));
   }
 
-  // The installed PNGs are the 32 x 32 picture scaled pixel for pixel, and
-  // the window's icon offers each of them.
+  // At 16 and 32 pixels the installed PNGs are the hand-tuned picture; from
+  // 48 up the window's icon is the drawing rendered at that size, smooth
+  // where the picture scaled pixel for pixel would be blocky.
   void iconsAreThePicture_data() {
     QTest::addColumn<int>("size");
     for (const int size : zelk::kIconSizes)
@@ -159,17 +160,26 @@ class NumberMenuTest : public QObject {
   }
   void iconsAreThePicture() {
     QFETCH(int, size);
-    const QImage installed(QStringLiteral(ZELK_SOURCE_DIR "/data/icons/%1.png").arg(size));
-    QCOMPARE(installed.size(), QSize(size, size));
-    const QImage want = zelk::quendralImage(size);
-    QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), want);
-    // Nearest neighbour: every pixel is one of the picture's colours.
-    const QImage source = zelk::quendralPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(want.pixel(size - 1, size - 1), source.pixel(31, 31));
-    QCOMPARE(want.pixel(size / 2, size / 4), source.pixel(16, 8));
     QVERIFY(w->windowIcon().availableSizes().contains(QSize(size, size)));
-    QCOMPARE(w->windowIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
-             want);
+    const QImage shown =
+        w->windowIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), QSize(size, size));
+    const QImage picture = zelk::quendralImage(size);
+    if (size <= 32) {
+      const QImage installed(QStringLiteral(ZELK_SOURCE_DIR "/data/icons/%1.png").arg(size));
+      QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), picture);
+      QCOMPARE(shown, picture);
+      return;
+    }
+    // The 32 x 32 picture has 7 colours; edges drawn smooth have many more.
+    QSet<QRgb> colours;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) colours.insert(shown.pixel(x, y));
+    QVERIFY2(colours.size() > 32, qPrintable(QString::number(colours.size())));
+    QVERIFY(shown != picture);
+    // Transparent corners around an opaque body, as the drawing has.
+    QCOMPARE(qAlpha(shown.pixel(0, size - 1)), 0);
+    QCOMPARE(qAlpha(shown.pixel(size / 2, size / 2)), 255);
   }
 };
 

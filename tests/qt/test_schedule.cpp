@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -288,14 +289,17 @@ class ScheduleTest : public QObject {
     QCOMPARE(lines.size(), 361);
     QCOMPARE(lines[0] + QStringLiteral("\r\n"), QString::fromStdString(zelk::scheduleCsvHeader()));
     const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    // Money in cents, as the table shows it.
+    const QRegularExpression cents(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
     for (int k = 1; k <= 360; ++k) {
       const QStringList f = lines[k].split(QLatin1Char(','));
       QCOMPARE(f.size(), 6);
       const zelk::ScheduleRow r = s.row(k);
       QCOMPARE(f[0].toLong(), r.period);
+      for (int c = 1; c < 6; ++c) QVERIFY2(cents.match(f[c]).hasMatch(), qPrintable(f[c]));
       QCOMPARE(number(f[2]), r.interest);
-      QCOMPARE(number(f[4]), r.balance);
-      QCOMPARE(number(f[5]), r.cumulativeInterest);
+      QVERIFY(std::fabs(number(f[4]) - r.balance) <= 0.005);
+      QVERIFY(std::fabs(number(f[5]) - r.cumulativeInterest) <= 0.005);
     }
     // A folder that is not there: refused with a reason, nothing claimed.
     QVERIFY(!window()->exportCsv(dir_.filePath(QStringLiteral("none/loan.csv")), why));

@@ -21,6 +21,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   auto* name = new QLabel(QStringLiteral("<b>Model Zelk</b>"), this);
   auto* what = new QLabel(QStringLiteral("RPN Financial Calculator"), this);
   auto* version = new QLabel(QStringLiteral("Version " ZELK_VERSION), this);
+  auto* licence = new QLabel(QStringLiteral("Released under the MIT licence."), this);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setDefault(true);
@@ -31,6 +32,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   text->addWidget(name);
   text->addWidget(what);
   text->addWidget(version);
+  text->addWidget(licence);
   auto* row = new QHBoxLayout;
   row->addWidget(icon);
   row->addSpacing(12);

@@ -1,4 +1,5 @@
-// The icon from its checked-in picture.
+// The icon: the checked-in 32 x 32 picture, and the window's icon at every
+// installed size from the resources the build renders (:/icons/SIZE.png).
 #include "ui/qt/app_icon.h"
 
 #include "ui/qt/quendral_icon.xpm"
@@ -16,7 +17,9 @@ QImage quendralImage(int size) {
 
 QIcon quendralIcon() {
   QIcon icon;
-  for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(quendralImage(size)));
+  for (const int size : kIconSizes) {
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  }
   return icon;
 }
 
