@@ -79,8 +79,9 @@ void printJson(std::FILE* out, Calculator& calc, const HeadlessFrontEnd& fe) {
   std::fputs(j.c_str(), out);
 }
 
-int reportShownError(std::FILE* err, const Calculator& calc) {
+int reportShownError(std::FILE* out, std::FILE* err, const Calculator& calc) {
   if (!calc.display.gMsgActive) return kExitDone;
+  std::fflush(out);  // the output first, where both go to one place
   const char* reason = calc.display.lastErrorReason;
   std::fprintf(err, "zelk-batch: the display shows error %d%s%s\n", calc.display.lastErrorNumber,
                reason[0] ? ": " : "", reason);

@@ -21,9 +21,10 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 1;  // an error on the display, or output not written
 inline constexpr int kExitBadInput = 2;
 
-// When the display shows an error after the last key, says which on `err`
-// and gives kExitFailed; otherwise kExitDone.
-int reportShownError(std::FILE* err, const Calculator& calc);
+// When the display shows an error after the last key, says which on `err`,
+// after what is already printed on `out`, and gives kExitFailed;
+// otherwise kExitDone.
+int reportShownError(std::FILE* out, std::FILE* err, const Calculator& calc);
 
 // Flushes and closes standard output. A write that failed on the way (a
 // full disk, a closed pipe) is said on standard error and turns a

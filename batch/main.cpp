@@ -166,7 +166,7 @@ int run(int argc, char** argv) {
     case Output::Json: zelk::printJson(stdout, calc, frontEnd); break;
     case Output::Schedule: break;
   }
-  return zelk::reportShownError(stderr, calc);
+  return zelk::reportShownError(stdout, stderr, calc);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ import unittest
 BATCH = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else "zelk-batch"
 
 
-def run(args, stdout=subprocess.PIPE, **kw):
-    return subprocess.run([BATCH, *args], stdout=stdout, stderr=subprocess.PIPE, timeout=60, **kw)
+def run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw):
+    return subprocess.run([BATCH, *args], stdout=stdout, stderr=stderr, timeout=60, **kw)
 
 
 class ErrorOnTheDisplay(unittest.TestCase):
@@ -42,6 +42,14 @@ class ErrorOnTheDisplay(unittest.TestCase):
                     self.assertNotEqual(j["error_reason"], "")
                     want = f"zelk-batch: the display shows error {number}: {j['error_reason']}\n"
                     self.assertEqual(r.stderr.decode(), want)
+
+    def test_error_line_comes_after_the_output(self):
+        r = run(["--display", "1\n0/"], stderr=subprocess.STDOUT)
+        self.assertEqual(r.returncode, 1)
+        lines = r.stdout.decode().splitlines()
+        self.assertEqual(len(lines), 2)
+        self.assertEqual(lines[0], "ERROR")
+        self.assertTrue(lines[1].startswith("zelk-batch: the display shows error 1: "))
 
     def test_schedule_is_printed_then_the_error_told(self):
         r = run(["--schedule", "30bn", "6.5bi", "200000v", "p", "1\n0/"])
