@@ -6,6 +6,7 @@
 
 #include "batch/batch_keys.h"
 #include "batch/batch_output.h"
+#include "batch/cash_flow_command.h"
 #include "engine/calculator.h"
 #include "engine/dispatcher.h"
 #include "mathstat/mathlib.h"
@@ -19,6 +20,7 @@ enum class Output { Tape, Display, Json, Schedule };
 
 constexpr char kUsage[] =
     "Usage: zelk-batch [--json | --display | --schedule] [--state FILE] [KEYS ...]\n"
+    "       zelk-batch --cash-flows FILE [--rate R] [--reinvest-rate R2] [--json]\n"
     "Presses each character of KEYS on the Zelk RPN financial calculator and\n"
     "prints the tape. Without KEYS the keys are read from standard input.\n"
     "\n"
@@ -31,11 +33,16 @@ constexpr char kUsage[] =
     "             financial registers as CSV\n"
     "  --state FILE  continue from the state kept in FILE (a missing file\n"
     "             starts fresh) and keep the state there after the keys\n"
+    "  --cash-flows FILE  print the IRR of the cash flows in FILE (- for\n"
+    "             standard input), one row a line: AMOUNT or AMOUNT,COUNT, the\n"
+    "             first row CF0; with --rate R (percent per period) also NPV,\n"
+    "             NFV, MIRR (reinvesting at R2, or R) and the discounted payback\n"
     "  --help     show this help\n"
     "  --version  show the version\n"
     "\n"
     "Exit status: 0 when the keys were pressed (also after \" ERROR \"),\n"
-    "2 for a bad option, a bad state file or a character that presses no key.\n";
+    "2 for a bad option, a bad state file or a character that presses no key,\n"
+    "or a bad line in a cash-flow file.\n";
 
 int refuse(const char* message) {
   std::fprintf(stderr, "zelk-batch: %s\n", message);
@@ -45,6 +52,7 @@ int refuse(const char* message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (zelk::wantsCashFlows(argc, argv)) return zelk::cashFlowMain(argc, argv);
   Output output = Output::Tape;
   int firstKeyArg = argc;
   const char* statePath = nullptr;
