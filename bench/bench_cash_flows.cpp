@@ -36,6 +36,25 @@ std::vector<CashFlowRow> bigFlows(bool mixedSigns) {
   return rows;
 }
 
+// 100 (1 - 0.5u)(1 - 0.8u)(1 - 1.05u)(1 - 1.1u)(1 - 1.3u)(1 - 1.8u) with
+// u = v^m: its seven coefficients m periods apart, each gap made of
+// zero rows up to 10,000 rows in all. Six roots, all near 0.
+std::vector<CashFlowRow> sixRootFlows() {
+  const double factors[] = {0.5, 0.8, 1.05, 1.1, 1.3, 1.8};
+  std::vector<double> poly{100};
+  for (double f : factors) {
+    poly.push_back(0);
+    for (std::size_t k = poly.size() - 1; k > 0; --k) poly[k] -= f * poly[k - 1];
+  }
+  const long zeroRows = (kMaxCashFlowRows - poly.size()) / (poly.size() - 1);
+  std::vector<CashFlowRow> rows{{poly[0], 1}};
+  for (std::size_t k = 1; k < poly.size(); ++k) {
+    rows.insert(rows.end(), zeroRows, CashFlowRow{0, 60});
+    rows.push_back({poly[k], 1});
+  }
+  return rows;
+}
+
 // A rate so low that the far rows still count: nothing is cut short.
 constexpr double kRate = 1e-6;
 
@@ -62,6 +81,17 @@ void BM_CashFlowIrr(benchmark::State& state) {
   state.counters["first"] = irr.rates.empty() ? 0 : irr.rates.front();
 }
 
+void BM_CashFlowIrrSixRoots(benchmark::State& state) {
+  const auto rows = sixRootFlows();
+  InternalRates irr;
+  for (auto _ : state) {
+    irr = internalRates(rows);
+    benchmark::DoNotOptimize(irr);
+  }
+  if (irr.rates.size() != 6) state.SkipWithError("expected six roots");
+  state.counters["roots"] = static_cast<double>(irr.rates.size());
+}
+
 void BM_CashFlowMirr(benchmark::State& state) {
   const auto rows = bigFlows(true);
   for (auto _ : state) benchmark::DoNotOptimize(modifiedInternalRate(rows, kRate, 2 * kRate));
@@ -82,5 +112,6 @@ void BM_CashFlowPayback(benchmark::State& state) {
 BENCHMARK(BM_CashFlowNpv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashFlowNfv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashFlowIrr)->ArgName("mixedSigns")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashFlowIrrSixRoots)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashFlowMirr)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashFlowPayback)->Unit(benchmark::kMillisecond);
