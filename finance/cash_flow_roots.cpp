@@ -55,9 +55,11 @@ NpvShape::NpvShape(const std::vector<CashFlowRow>& rows, std::size_t first, std:
     : rows_(rows.begin() + first, rows.begin() + last + 1) {
   double largest = 0;
   for (const CashFlowRow& row : rows_) largest = std::max(largest, std::fabs(row.amount));
-  const int exponent = std::ilogb(largest);
+  // A power of 2 that is itself a normal number: scaling by it is exact
+  // (short of amounts far below the largest) and raises no range error.
+  const double scale = std::ldexp(1.0, -std::clamp(std::ilogb(largest), -1000, 1000));
   for (CashFlowRow& row : rows_) {
-    row.amount = std::ldexp(row.amount, -exponent);
+    row.amount *= scale;
     span_ += row.count;
   }
   span_ -= 1;
