@@ -194,8 +194,17 @@ void RootSearch::findAll(const std::vector<double>& grid) {
     value.push_back(at.value);
     near.push_back(closeness(at));
   }
-  // Local minima of the closeness, those that dip towards 0 first.
-  std::vector<std::pair<std::pair<bool, double>, std::size_t>> dips;
+  // Local minima of the closeness: those that dip towards 0 first, then
+  // the closest to 0.
+  struct Dip {
+    bool shallow;
+    double closeness;
+    std::size_t at;
+    bool operator<(const Dip& o) const {
+      return shallow != o.shallow ? !shallow : closeness < o.closeness;
+    }
+  };
+  std::vector<Dip> dips;
   for (std::size_t i = 0; i < grid.size(); ++i) {
     if (value[i] == 0) roots_.push_back(grid[i]);
     if (i + 1 < grid.size() && opposite(value[i], value[i + 1])) {
@@ -205,13 +214,13 @@ void RootSearch::findAll(const std::vector<double>& grid) {
     if (inside && !opposite(value[i - 1], value[i]) && !opposite(value[i], value[i + 1]) &&
         value[i - 1] != 0 && value[i] != 0 && value[i + 1] != 0 && near[i] < near[i - 1] &&
         near[i] < near[i + 1]) {
-      dips.push_back({{!deepDip(&grid[i - 1], &near[i - 1]), near[i]}, i});
+      dips.push_back({!deepDip(&grid[i - 1], &near[i - 1]), near[i], i});
     }
   }
   std::sort(dips.begin(), dips.end());
   for (std::size_t d = 0; d < dips.size() && d < kMostDipSearches; ++d) {
     if (used_ + kDipSearchCost > allowed_) break;
-    const std::size_t i = dips[d].second;
+    const std::size_t i = dips[d].at;
     searchDip(&grid[i - 1], &value[i - 1], &near[i - 1]);
   }
 }
