@@ -35,6 +35,8 @@ struct IrrCase {
   double tolerance;  // relative
 };
 
+void PrintTo(const IrrCase& c, std::ostream* os) { *os << c.name; }
+
 class CashFlowIrr : public ::testing::TestWithParam<IrrCase> {};
 
 TEST_P(CashFlowIrr, FindsEveryRoot) {
@@ -140,6 +142,8 @@ struct PaybackCase {
   double rate;
   long period;  // -1 for none
 };
+
+void PrintTo(const PaybackCase& c, std::ostream* os) { *os << c.name; }
 
 class CashFlowPaybackPeriod : public ::testing::TestWithParam<PaybackCase> {};
 

@@ -48,6 +48,8 @@ struct ValueCase {
   double reinvestRate;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+
 class CashFlowValues : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(CashFlowValues, NpvNfvAndMirrMatchPeriodByPeriodSums) {
