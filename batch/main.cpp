@@ -6,6 +6,7 @@
 
 #include "batch/batch_output.h"
 #include "batch/batch_state.h"
+#include "batch/cash_flow_command.h"
 #include "batch/date_commands.h"
 #include "engine/calculator.h"
 #include "engine/mathlib.h"
@@ -24,6 +25,7 @@ constexpr char kUsage[] =
     "Usage: zelk-batch [--json | --display | --schedule] [--state FILE] [KEYS ...]\n"
     "       zelk-batch [--json] --days DATE1 DATE2\n"
     "       zelk-batch [--json] --date-add DATE N\n"
+    "       zelk-batch --cash-flows FILE [--rate R] [--reinvest-rate R2] [--json]\n"
     "Presses each character of KEYS on the Zelk RPN financial calculator and\n"
     "prints the tape. Without KEYS the keys are read from standard input.\n"
     "\n"
@@ -43,6 +45,10 @@ constexpr char kUsage[] =
     "             on the 30/360 basis (negative when DATE2 is earlier)\n"
     "  --date-add DATE N  print the date N days after DATE (before it when N\n"
     "             is negative) and its day of the week\n"
+    "  --cash-flows FILE  print the IRR of the cash flows in FILE (- for\n"
+    "             standard input), one row a line: AMOUNT or AMOUNT,COUNT, the\n"
+    "             first row CF0; with --rate R (percent per period) also NPV,\n"
+    "             NFV, MIRR (reinvesting at R2, or R) and the discounted payback\n"
     "  -h, --help show this help\n"
     "  --version  show the version\n"
     "\n"
@@ -64,6 +70,7 @@ int refuse(const char* message) {
 }
 
 int run(int argc, char** argv) {
+  if (zelk::wantsCashFlows(argc, argv)) return zelk::cashFlowMain(argc, argv);
   Output output = Output::Tape;
   int firstKeyArg = argc;
   const char* statePath = nullptr;

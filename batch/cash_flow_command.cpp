@@ -1,0 +1,162 @@
+// The cash-flow command: its options, reading the file, and the results
+// as text lines or one JSON object.
+#include "batch/cash_flow_command.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+#include "engine/mathlib.h"
+#include "finance/cash_flow_file.h"
+#include "finance/cash_flows.h"
+#include "ui/json_text.h"
+
+namespace zelk {
+
+namespace {
+
+// A rate option's value: a number in C-locale notation above -100.
+std::optional<double> readRate(const char* text) {
+  std::string_view view(text);
+  if (view.size() > 1 && view[0] == '+') view.remove_prefix(1);
+  double rate = 0;
+  const auto read = std::from_chars(view.data(), view.data() + view.size(), rate);
+  if (read.ec != std::errc() || read.ptr != view.data() + view.size()) return std::nullopt;
+  if (!cashFlowRateProblem(rate).empty()) return std::nullopt;
+  return rate;
+}
+
+bool readRows(const CashFlowOptions& options, std::vector<CashFlowRow>& rows, std::string& error) {
+  const bool standardInput = options.file == "-";
+  const std::string name = standardInput ? "standard input" : options.file;
+  std::FILE* in = standardInput ? stdin : std::fopen(options.file.c_str(), "rb");
+  if (in == nullptr) {
+    error = "cannot read " + name + ": " + std::strerror(errno);
+    return false;
+  }
+  CashFlowFileReader reader;
+  char chunk[65536];
+  std::size_t got;
+  bool good = true;
+  while (good && (got = std::fread(chunk, 1, sizeof chunk, in)) > 0) good = reader.feed(chunk, got);
+  const bool failed = std::ferror(in) != 0;
+  if (!standardInput) std::fclose(in);
+  if (failed) {
+    error = "cannot read " + name;
+    return false;
+  }
+  if (!good || !reader.finish()) {
+    error = name + ": " + reader.error();
+    return false;
+  }
+  rows = reader.rows();
+  return true;
+}
+
+std::string textValue(const CashFlowValue& v) {
+  return v.value ? shortestNumber(*v.value) : "none: " + v.why;
+}
+
+std::string jsonValue(const CashFlowValue& v) { return v.value ? jsonNumber(*v.value) : "null"; }
+
+}  // namespace
+
+bool wantsCashFlows(int argc, char** argv) {
+  for (int a = 1; a < argc && std::strcmp(argv[a], "--") != 0; ++a) {
+    if (std::strcmp(argv[a], "--cash-flows") == 0) return true;
+  }
+  return false;
+}
+
+bool parseCashFlowOptions(int argc, char** argv, CashFlowOptions& options, std::string& error) {
+  bool haveFile = false;
+  for (int a = 1; a < argc; ++a) {
+    const std::string arg = argv[a];
+    const bool takesValue = arg == "--cash-flows" || arg == "--rate" || arg == "--reinvest-rate";
+    if (takesValue && a + 1 >= argc) {
+      error = arg + " needs a value";
+      return false;
+    }
+    if (arg == "--cash-flows") {
+      if (haveFile) {
+        error = "--cash-flows is given twice";
+        return false;
+      }
+      haveFile = true;
+      options.file = argv[++a];
+    } else if (arg == "--rate" || arg == "--reinvest-rate") {
+      const std::optional<double> rate = readRate(argv[++a]);
+      if (!rate) {
+        error = arg + " needs a number above -100, not \"" + argv[a] + "\"";
+        return false;
+      }
+      (arg == "--rate" ? options.rate : options.reinvestRate) = rate;
+    } else if (arg == "--json") {
+      options.json = true;
+    } else {
+      error = arg + " does not go with --cash-flows (see --help)";
+      return false;
+    }
+  }
+  if (options.reinvestRate && !options.rate) {
+    error = "--reinvest-rate needs --rate as well";
+    return false;
+  }
+  return true;
+}
+
+int runCashFlowCommand(const CashFlowOptions& options, std::FILE* out, std::FILE* err) {
+  std::vector<CashFlowRow> rows;
+  std::string error;
+  if (!readRows(options, rows, error)) {
+    std::fprintf(err, "zelk-batch: %s\n", error.c_str());
+    return 2;
+  }
+  const InternalRates irr = internalRates(rows);
+  std::string irrText, irrJson;
+  for (double rate : irr.rates) {
+    irrText += " " + shortestNumber(rate);
+    irrJson += (irrJson.empty() ? "" : ", ") + jsonNumber(rate);
+  }
+  if (irr.rates.empty()) irrText = " none: " + irr.why;
+  irrJson = "[" + irrJson + "]";
+
+  if (!options.rate) {
+    if (options.json) {
+      std::fprintf(out, "{\"irr\": %s}\n", irrJson.c_str());
+    } else {
+      std::fprintf(out, "IRR%s\n", irrText.c_str());
+    }
+    return 0;
+  }
+  const double rate = *options.rate;
+  const CashFlowValue npv = netPresentValue(rows, rate);
+  const CashFlowValue nfv = netFutureValue(rows, rate);
+  const CashFlowValue mirr = modifiedInternalRate(rows, rate, options.reinvestRate.value_or(rate));
+  const CashFlowPayback payback = discountedPayback(rows, rate);
+  const std::string paybackText = payback.period ? std::to_string(*payback.period) : "";
+  if (options.json) {
+    std::fprintf(out, "{\"npv\": %s, \"nfv\": %s, \"irr\": %s, \"mirr\": %s, \"payback\": %s}\n",
+                 jsonValue(npv).c_str(), jsonValue(nfv).c_str(), irrJson.c_str(),
+                 jsonValue(mirr).c_str(), payback.period ? paybackText.c_str() : "null");
+  } else {
+    std::fprintf(out, "NPV %s\nNFV %s\nIRR%s\nMIRR %s\nPAYBACK %s\n", textValue(npv).c_str(),
+                 textValue(nfv).c_str(), irrText.c_str(), textValue(mirr).c_str(),
+                 payback.period ? paybackText.c_str() : "none");
+  }
+  return 0;
+}
+
+int cashFlowMain(int argc, char** argv) {
+  mathlib::maskFloatingPointExceptions();
+  CashFlowOptions options;
+  std::string error;
+  if (!parseCashFlowOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "zelk-batch: %s\n", error.c_str());
+    return 2;
+  }
+  return runCashFlowCommand(options, stdout, stderr);
+}
+
+}  // namespace zelk
