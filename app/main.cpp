@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "engine/mathlib.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/quit_on_signal.h"
-#include "ui/qt/state_keeper.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/files/state_keeper.h"
+#include "ui/qt/platform/quit_on_signal.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "finance/amortization_schedule.h"
 #include "keys/dispatcher.h"
 #include "keys/key_feeder.h"
+#include "ui/atomic_file.h"
 #include "ui/headless_front_end.h"
 #include "ui/kept_state_file.h"
 #include "ui/state_file.h"

@@ -2,11 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <clocale>
 
 #include "engine/display.h"
 #include "ui/painter.h"
-#include "ui/qt/calc_widget.h"
+#include "ui/qt/calculator/calc_widget.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ zelk::CalcWidget& widget() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto* a = new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    return a;
+    return new QApplication(argc, argv);
   }();
   (void)app;
   static zelk::CalcWidget w;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/calculator.h"
+#include "ui/atomic_file.h"
 #include "ui/state_file.h"
 
 namespace {

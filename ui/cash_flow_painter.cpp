@@ -1,9 +1,10 @@
-// Laying out and drawing the cash-flow diagram.
+// Drawing the cash-flow diagram, one part after another, each label where
+// it does not cover what was drawn before it.
 #include "ui/cash_flow_painter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
+#include <vector>
 
 namespace zelk {
 
@@ -12,33 +13,38 @@ namespace {
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kBlack{0, 0, 0};
 
-constexpr int kSideMargin = 56;  // room for a label centred on time 0 or n
-constexpr int kTextHeight = 13;  // a line of the display font
-constexpr int kHeadHalf = 4;     // the point is 9 pixels wide
+constexpr int kTextHeight = kCashFlowTextHeight;
+constexpr int kHeadHalf = 4;  // the point is 9 pixels wide
 constexpr int kHeadHeight = 7;
-constexpr int kMinArrow = 14;  // a small amount still shows its point
-constexpr int kGapSlots = 3;   // periods of room the elided payments take
-constexpr int kShared = 5;     // two arrows at one time stand this far apart
 
 bool overlaps(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool isFree(const std::vector<Rect>& taken, const Rect& r) {
-  return std::none_of(taken.begin(), taken.end(), [&](const Rect& t) { return overlaps(t, r); });
-}
+// One drawing of the diagram: the canvas, the model and its layout, and
+// the rectangles that what was drawn so far takes.
+struct Sheet {
+  Canvas& c;
+  const CashFlowModel& model;
+  const CashFlowGeometry& g;
+  const Rect& area;
+  std::vector<Rect> taken;
 
-// Text placed by its centre, kept inside the area.
-Rect centredText(Canvas& c, const std::string& s, int cx, int top, const Rect& area) {
-  const int w = c.textExtent(CanvasFont::LED, s);
-  const int left =
-      std::clamp(cx - w / 2, area.left + 2, std::max(area.left + 2, area.right - 2 - w));
-  return {left, top, left + w, top + kTextHeight};
-}
-
-void drawText(Canvas& c, const std::string& s, const Rect& at) {
-  c.textOut(at.left, at.top, CanvasFont::LED, s);
-}
+  bool isFree(const Rect& r) const {
+    return std::none_of(taken.begin(), taken.end(), [&](const Rect& t) { return overlaps(t, r); });
+  }
+  // Text placed by its centre, kept inside the area.
+  Rect centredText(const std::string& s, int cx, int top) const {
+    const int w = c.textExtent(CanvasFont::LED, s);
+    const int left =
+        std::clamp(cx - w / 2, area.left + 2, std::max(area.left + 2, area.right - 2 - w));
+    return {left, top, left + w, top + kTextHeight};
+  }
+  void write(const std::string& s, const Rect& at) {
+    c.textOut(at.left, at.top, CanvasFont::LED, s);
+    taken.push_back(at);
+  }
+};
 
 // A shaft three pixels wide from the line to the tip, and the point.
 void drawArrow(Canvas& c, int x, int axisY, int tip, bool broken, Color col) {
@@ -63,85 +69,14 @@ void drawArrow(Canvas& c, int x, int axisY, int tip, bool broken, Color col) {
   }
 }
 
-std::string periodsText(long count) {
-  return std::to_string(count) + (count == 1 ? " payment" : " payments");
-}
-
-}  // namespace
-
-double CashFlowGeometry::slotOf(double time) const {
-  if (!elided || time <= leftEnd) return time;
-  if (time >= rightStart) return time - rightStart + leftEnd + kGapSlots;
-  return leftEnd + (time - leftEnd) / (rightStart - leftEnd) * kGapSlots;
-}
-
-int CashFlowGeometry::xOfTime(double time) const {
-  return axisLeft + static_cast<int>(std::lround(slotOf(time) * slotWidth));
-}
-
-CashFlowGeometry layoutCashFlow(const CashFlowModel& model, const Rect& area) {
-  CashFlowGeometry g;
-  const int top = area.top + kTextHeight + 8;  // below the line saying BEG or END
-  const int bottom = area.bottom - 4;
-  g.axisY = (top + bottom) / 2;
-  g.axisLeft = area.left + kSideMargin;
-  g.axisRight = std::max(g.axisLeft + 1, area.right - kSideMargin);
-  if (!model.valid) return g;
-
-  g.elided = model.elidedCount > 0;
-  if (g.elided) {
-    g.leftEnd = model.elidedFrom - 1;
-    g.rightStart = model.elidedTo + 1;
-  }
-  const double n = static_cast<double>(model.periods);
-  g.slotWidth = (g.axisRight - g.axisLeft) / g.slotOf(n);
-  if (g.elided) g.elisionX = g.xOfTime((g.leftEnd + g.rightStart) / 2);
-
-  // Room for a label between the point and the edge of the area.
-  const int maxLength = std::max(kMinArrow, g.axisY - top - kTextHeight - 4);
-  for (const CashFlowArrow& a : model.arrows) {
-    int x = g.xOfTime(a.time);
-    // Two arrows at one time (PV and a payment at the beginning, a payment
-    // and FV at the end) stand side by side.
-    for (const CashFlowArrow& b : model.arrows) {
-      if (&b == &a || b.time != a.time) continue;
-      if (a.kind == CashFlowArrow::Kind::PresentValue ||
-          b.kind == CashFlowArrow::Kind::FutureValue) {
-        x -= kShared;
-      } else {
-        x += kShared;
-      }
-    }
-    const int length = std::max(kMinArrow, static_cast<int>(std::lround(a.length * maxLength)));
-    g.arrowX.push_back(x);
-    g.arrowTip.push_back(a.amount > 0 ? g.axisY - length : g.axisY + length);
-  }
-  return g;
-}
-
-CashFlowGeometry drawCashFlow(Canvas& c, const CashFlowModel& model, const Rect& area) {
-  c.fillRect(area, kWhite);
-  c.setTransparentText(true);
-  const CashFlowGeometry g = layoutCashFlow(model, area);
-  if (!model.valid) {
-    const std::string text = "No cash flow yet: " + model.why + ".";
-    drawText(c, text,
-             centredText(c, text, (area.left + area.right) / 2,
-                         (area.top + area.bottom - kTextHeight) / 2, area));
-    c.setTransparentText(false);
-    return g;
-  }
-
-  std::vector<Rect> taken;
-  const std::string mode = model.begin ? "BEG: payments at the beginning of each period"
-                                       : "END: payments at the end of each period";
-  c.textOut(area.left + 6, area.top + 4, CanvasFont::LED, mode);
-
-  // The time line, with a tick at every period drawn when they stand apart.
-  c.fillRect({g.axisLeft, g.axisY, g.axisRight + 1, g.axisY + 1}, kBlack);
-  taken.push_back({g.axisLeft, g.axisY - 1, g.axisRight + 1, g.axisY + 2});
+// The time line, with a tick at every period drawn when they stand apart.
+// Returns the times that have a tick.
+std::vector<long> drawTimeLine(Sheet& s) {
+  const CashFlowGeometry& g = s.g;
+  s.c.fillRect({g.axisLeft, g.axisY, g.axisRight + 1, g.axisY + 1}, kBlack);
+  s.taken.push_back({g.axisLeft, g.axisY - 1, g.axisRight + 1, g.axisY + 2});
   std::vector<long> ticks;
-  const long n = model.periods;
+  const long n = s.model.periods;
   if (g.slotWidth >= 4) {
     for (long t = 0; t <= n; ++t) {
       if (g.elided && t > g.leftEnd && t < g.rightStart) t = static_cast<long>(g.rightStart);
@@ -152,92 +87,124 @@ CashFlowGeometry drawCashFlow(Canvas& c, const CashFlowModel& model, const Rect&
   }
   for (long t : ticks) {
     const int x = g.xOfTime(static_cast<double>(t));
-    c.fillRect({x, g.axisY - 3, x + 1, g.axisY + 4}, kBlack);
+    s.c.fillRect({x, g.axisY - 3, x + 1, g.axisY + 4}, kBlack);
   }
+  return ticks;
+}
 
-  if (g.elided) {
-    // The line broken by two slanted strokes, the count of what is left out
-    // under it.
-    const int x = g.elisionX;
-    c.fillRect({x - 6, g.axisY, x + 7, g.axisY + 1}, kWhite);
-    c.selectPen(kBlack, 1);
-    for (int dx : {-4, 3}) {
-      c.moveTo(x + dx - 3, g.axisY + 7);
-      c.lineTo(x + dx + 3, g.axisY - 7);
-    }
-    const std::string count = periodsText(model.elidedCount);
-    const Rect at = centredText(c, count, x, g.axisY + 9, area);
-    drawText(c, count, at);
-    taken.push_back(at);
-    taken.push_back({x - 8, g.axisY - 8, x + 9, g.axisY + 8});
+// The line broken by two slanted strokes, the count of what is left out
+// under it.
+void drawElision(Sheet& s) {
+  const int x = s.g.elisionX;
+  const int axisY = s.g.axisY;
+  s.c.fillRect({x - 6, axisY, x + 7, axisY + 1}, kWhite);
+  s.c.selectPen(kBlack, 1);
+  for (int dx : {-4, 3}) {
+    s.c.moveTo(x + dx - 3, axisY + 7);
+    s.c.lineTo(x + dx + 3, axisY - 7);
   }
+  const long count = s.model.elidedCount;
+  const std::string text = std::to_string(count) + (count == 1 ? " payment" : " payments");
+  s.write(text, s.centredText(text, x, axisY + 9));
+  s.taken.push_back({x - 8, axisY - 8, x + 9, axisY + 8});
+}
 
-  for (size_t k = 0; k < model.arrows.size(); ++k) {
-    const CashFlowArrow& a = model.arrows[k];
-    const int x = g.arrowX[k];
-    const int tip = g.arrowTip[k];
-    drawArrow(c, x, g.axisY, tip, a.broken, a.amount > 0 ? kCashFlowReceived : kCashFlowPaid);
-    taken.push_back(
-        {x - kHeadHalf, std::min(tip, g.axisY), x + kHeadHalf + 1, std::max(tip, g.axisY) + 1});
+void drawArrows(Sheet& s) {
+  for (size_t k = 0; k < s.model.arrows.size(); ++k) {
+    const CashFlowArrow& a = s.model.arrows[k];
+    const int x = s.g.arrowX[k];
+    const int tip = s.g.arrowTip[k];
+    const int axisY = s.g.axisY;
+    drawArrow(s.c, x, axisY, tip, a.broken, a.amount > 0 ? kCashFlowReceived : kCashFlowPaid);
+    s.taken.push_back(
+        {x - kHeadHalf, std::min(tip, axisY), x + kHeadHalf + 1, std::max(tip, axisY) + 1});
   }
+}
 
-  // Labels: PV and FV always, the payments where they do not crowd.
+// Labels: PV and FV always, the payments where they do not crowd.
+void drawArrowLabels(Sheet& s) {
+  const std::vector<CashFlowArrow>& arrows = s.model.arrows;
   std::vector<size_t> order;
-  for (size_t k = 0; k < model.arrows.size(); ++k) {
-    if (model.arrows[k].kind != CashFlowArrow::Kind::Payment) order.push_back(k);
-  }
-  for (size_t k = 0; k < model.arrows.size(); ++k) {
-    if (model.arrows[k].kind == CashFlowArrow::Kind::Payment) order.push_back(k);
+  for (bool payments : {false, true}) {
+    for (size_t k = 0; k < arrows.size(); ++k) {
+      if ((arrows[k].kind == CashFlowArrow::Kind::Payment) == payments) order.push_back(k);
+    }
   }
   for (size_t k : order) {
-    const CashFlowArrow& a = model.arrows[k];
-    const int tip = g.arrowTip[k];
+    const CashFlowArrow& a = arrows[k];
+    const int tip = s.g.arrowTip[k];
     const int top = a.amount > 0 ? tip - kTextHeight - 2 : tip + 3;
-    const Rect at = centredText(c, a.label, g.arrowX[k], top, area);
-    if (a.kind == CashFlowArrow::Kind::Payment && !isFree(taken, at)) continue;
-    drawText(c, a.label, at);
-    taken.push_back(at);
+    const Rect at = s.centredText(a.label, s.g.arrowX[k], top);
+    if (a.kind == CashFlowArrow::Kind::Payment && !s.isFree(at)) continue;
+    s.write(a.label, at);
   }
+}
 
-  // The rate on the line, in the widest stretch without an arrow.
-  std::vector<int> xs = g.arrowX;
-  xs.push_back(g.axisLeft);
-  xs.push_back(g.axisRight);
+// The rate on the line, in the widest stretch without an arrow.
+void drawRate(Sheet& s) {
+  std::vector<int> xs = s.g.arrowX;
+  xs.push_back(s.g.axisLeft);
+  xs.push_back(s.g.axisRight);
   std::sort(xs.begin(), xs.end());
-  int best = 0;
+  size_t best = 0;
   for (size_t k = 1; k < xs.size(); ++k) {
-    if (xs[k] - xs[k - 1] > xs[best + 1] - xs[best]) best = static_cast<int>(k - 1);
+    if (xs[k] - xs[k - 1] > xs[best + 1] - xs[best]) best = k - 1;
   }
-  const int mid = (xs[static_cast<size_t>(best)] + xs[static_cast<size_t>(best) + 1]) / 2;
-  Rect rate = centredText(c, model.rateLabel, mid, g.axisY - kTextHeight - 9, area);
-  if (!isFree(taken, rate)) rate = centredText(c, model.rateLabel, mid, g.axisY + 24, area);
-  if (!isFree(taken, rate)) {
+  const int mid = (xs[best] + xs[best + 1]) / 2;
+  const std::string& label = s.model.rateLabel;
+  Rect rate = s.centredText(label, mid, s.g.axisY - kTextHeight - 9);
+  if (!s.isFree(rate)) rate = s.centredText(label, mid, s.g.axisY + 24);
+  if (!s.isFree(rate)) {
     const int w = rate.width();
-    rate = {area.right - 6 - w, area.top + 4, area.right - 6, area.top + 4 + kTextHeight};
+    rate = {s.area.right - 6 - w, s.area.top + 4, s.area.right - 6, s.area.top + 4 + kTextHeight};
   }
-  drawText(c, model.rateLabel, rate);
-  taken.push_back(rate);
+  s.write(label, rate);
+}
 
-  // Period numbers beside their tick, under the line where there is room;
-  // 0 and n may also stand left of the tick or above the line.
+// Period numbers beside their tick, under the line where there is room;
+// 0 and n may also stand left of the tick or above the line.
+void drawPeriodNumbers(Sheet& s, const std::vector<long>& ticks) {
   for (long t : ticks) {
-    const std::string s = std::to_string(t);
-    const int x = g.xOfTime(static_cast<double>(t));
-    const int w = c.textExtent(CanvasFont::LED, s);
-    const int below = g.axisY + 3;
-    const int above = g.axisY - 3 - kTextHeight;
+    const std::string text = std::to_string(t);
+    const int x = s.g.xOfTime(static_cast<double>(t));
+    const int w = s.c.textExtent(CanvasFont::LED, text);
+    const int below = s.g.axisY + 3;
+    const int above = s.g.axisY - 3 - kTextHeight;
     std::vector<Rect> places{{x + 3, below, x + 3 + w, below + kTextHeight}};
-    if (t == 0 || t == n) {
+    if (t == 0 || t == s.model.periods) {
       places.push_back({x - 3 - w, below, x - 3, below + kTextHeight});
       places.push_back({x + 3, above, x + 3 + w, above + kTextHeight});
       places.push_back({x - 3 - w, above, x - 3, above + kTextHeight});
     }
     for (const Rect& at : places) {
-      if (!isFree(taken, at) || at.right > area.right || at.left < area.left) continue;
-      c.textOut(at.left, at.top, CanvasFont::LED, s);
-      taken.push_back(at);
+      if (!s.isFree(at) || at.right > s.area.right || at.left < s.area.left) continue;
+      s.write(text, at);
       break;
     }
+  }
+}
+
+}  // namespace
+
+CashFlowGeometry drawCashFlow(Canvas& c, const CashFlowModel& model, const Rect& area) {
+  c.fillRect(area, kWhite);
+  c.setTransparentText(true);
+  const CashFlowGeometry g = layoutCashFlow(model, area);
+  Sheet s{c, model, g, area, {}};
+  if (!model.valid) {
+    const std::string text = "No cash flow yet: " + model.why + ".";
+    s.write(text, s.centredText(text, (area.left + area.right) / 2,
+                                (area.top + area.bottom - kTextHeight) / 2));
+  } else {
+    c.textOut(area.left + 6, area.top + 4, CanvasFont::LED,
+              model.begin ? "BEG: payments at the beginning of each period"
+                          : "END: payments at the end of each period");
+    const std::vector<long> ticks = drawTimeLine(s);
+    if (g.elided) drawElision(s);
+    drawArrows(s);
+    drawArrowLabels(s);
+    drawRate(s);
+    drawPeriodNumbers(s, ticks);
   }
   c.setTransparentText(false);
   return g;

@@ -1,6 +1,7 @@
 // Before each write: is the file on disk still the one we know?
 #include "ui/state_conflict.h"
 
+#include "ui/atomic_file.h"
 #include "ui/side_file.h"
 #include "ui/state_file.h"
 

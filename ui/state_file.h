@@ -1,5 +1,5 @@
 // Continuous memory: the calculator's state as a small versioned JSON
-// file, read back bit for bit, and written atomically.
+// file, read back bit for bit (written with writeFileAtomically).
 #pragma once
 
 #include <string>
@@ -33,13 +33,6 @@ LoadResult parseState(const std::string& text, Calculator& calc);
 // Reads and parses the file at `path`. A missing file is Missing. With
 // `read`, also says which file was read (exists false when none was).
 LoadResult loadStateFile(const std::string& path, Calculator& calc, FileIdentity* read = nullptr);
-
-// Writes `content` to `path` through a temporary file in the same folder,
-// flushed to disk and renamed over the old one: the old file stays whole
-// until the new one is complete. Returns false with a reason on failure.
-// With `written`, also says which file now holds `content`.
-bool writeFileAtomically(const std::string& path, const std::string& content, std::string& error,
-                         FileIdentity* written = nullptr);
 
 // Renames a bad file aside to `path` + ".bad" (a free name: ".bad.1", ...
 // when that exists). Returns the new name, or empty when it failed.

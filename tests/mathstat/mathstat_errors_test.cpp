@@ -28,7 +28,9 @@ TEST_P(MathStatError, RefusesAndChangesNothing) {
   press(c.keys);
   EXPECT_TRUE(errorShown()) << c.name;
   EXPECT_EQ(errorNumber(), c.error) << c.name;
-  if (c.reason != nullptr) EXPECT_STREQ(calc.display.lastErrorReason, c.reason) << c.name;
+  if (c.reason != nullptr) {
+    EXPECT_STREQ(calc.display.lastErrorReason, c.reason) << c.name;
+  }
   EXPECT_TRUE(Snapshot(calc, fe) == before) << c.name;
   // The entry was ended and the lift enabled before the test failed.
   EXPECT_EQ(calc.entry.gInputActive, 0) << c.name;

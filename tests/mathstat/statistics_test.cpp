@@ -61,7 +61,9 @@ TEST_P(StatStack, MovesTheStackAsDocumented) {
   EXPECT_EQ(lastx(), 10) << c.name;
   EXPECT_EQ(tape().size(), lines + (c.tapeLine ? 1 : 0)) << c.name;
   const std::string shown = display();
-  if (c.tapeLine) EXPECT_EQ(lastTapeLine(), shown.substr(shown.find_first_not_of(' '))) << c.name;
+  if (c.tapeLine) {
+    EXPECT_EQ(lastTapeLine(), shown.substr(shown.find_first_not_of(' '))) << c.name;
+  }
   EXPECT_EQ(calc.entry.gStackLiftEnabled, 1) << c.name;
   EXPECT_EQ(calc.entry.gInputActive, 0) << c.name;
 }

@@ -5,21 +5,19 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QHelpEvent>
-#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
-#include <clocale>
-#include <memory>
 #include <set>
 
 #include "engine/calculator.h"
 #include "engine/keypad_table.h"
 #include "ui/painter.h"
-#include "ui/qt/accessible_calc.h"
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/edit_control_qt.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/zoom.h"
+#include "ui/qt/calculator/accessible_calc.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/calculator/zoom.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -40,12 +38,9 @@ void record(QAccessibleEvent* e) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  QTemporaryDir config_;
-  std::unique_ptr<zelk::MainWindow> w;
-  zelk::CalcWidget& calc() { return w->calc(); }
   QAccessibleInterface* keypad() { return QAccessible::queryAccessibleInterface(&calc()); }
   QAccessibleInterface* display() { return keypad()->child(0); }
   QAccessibleInterface* key(int i) { return keypad()->child(1 + i); }
@@ -69,20 +64,16 @@ class AccessibilityTest : public QObject {
 
  private slots:
   void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(config_.isValid());
-    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     // Offscreen no assistive technology listens, so Qt would drop the
     // announcements: they are recorded before that.
     zelk::setAnnounce(record);
   }
   void init() {
-    w = std::make_unique<zelk::MainWindow>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    useEmptyFolders();
+    openWindow();
     seen.clear();
   }
-  void cleanup() { w.reset(); }
+  void cleanup() { closeWindow(); }
 
   void tree() {
     QAccessibleInterface* k = keypad();

@@ -5,17 +5,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <clocale>
-#include <memory>
 
 #include "ui/cash_flow.h"
 #include "ui/cash_flow_painter.h"
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/cash_flow_window.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/view_menu.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/calculator/view_menu.h"
+#include "ui/qt/money/cash_flow_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -61,19 +59,15 @@ struct Expected {
 
 Q_DECLARE_METATYPE(Expected)
 
-class CashFlowTest : public QObject {
+class CashFlowTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  QTemporaryDir config_;
-  std::unique_ptr<zelk::MainWindow> w;
-  zelk::CalcWidget& calc() { return w->calc(); }
-  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
   zelk::CashFlowWindow* window() {
     return w->findChild<zelk::CashFlowWindow*>(QStringLiteral("cashFlowWindow"));
   }
   zelk::CashFlowView& view() { return window()->view(); }
   void openDiagram() {
-    QAction* a = w->findChild<QAction*>(QStringLiteral("cashFlowAction"));
+    QAction* a = action("cashFlowAction");
     QVERIFY(a != nullptr);
     a->trigger();
     QVERIFY(window() != nullptr);
@@ -92,21 +86,14 @@ class CashFlowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(config_.isValid());
-    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-  }
   void init() {
-    QFile::remove(config_.path() + QStringLiteral("/zelk/zelk.conf"));
-    w = std::make_unique<zelk::MainWindow>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    useEmptyFolders();
+    openWindow();
   }
-  void cleanup() { w.reset(); }
+  void cleanup() { closeWindow(); }
 
   void menuItemAtTheEndOfView() {
-    QAction* a = w->findChild<QAction*>(QStringLiteral("cashFlowAction"));
+    QAction* a = action("cashFlowAction");
     QVERIFY(a != nullptr);
     QCOMPARE(a->text(), QStringLiteral("&Cash-Flow Diagram"));
     QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -157,7 +144,7 @@ class CashFlowTest : public QObject {
     QFETCH(QList<Expected>, expected);
     type(keys.toLatin1().constData());
     openDiagram();
-    const QImage& img = view().image();
+    const QImage& img = view().framebuffer();
     const zelk::CashFlowGeometry& g = view().layout();
     // The time line is drawn where the layout says.
     QVERIFY(img.pixelColor(g.axisLeft + 20, g.axisY).lightness() < 60);
@@ -169,7 +156,7 @@ class CashFlowTest : public QObject {
   void elisionMarkAndBreak() {
     type("360n.5i200000v1264.14hp");
     openDiagram();
-    const QImage& img = view().image();
+    const QImage& img = view().framebuffer();
     const zelk::CashFlowGeometry& g = view().layout();
     const zelk::CashFlowModel& m = view().model();
     QCOMPARE(m.elidedCount, 354L);
@@ -202,7 +189,7 @@ class CashFlowTest : public QObject {
   void followsTheRegistersLive() {
     type("5n1i1000v200hp");
     openDiagram();
-    auto arrows = [this] { return arrowsOn(view().image(), view().layout().axisY); };
+    auto arrows = [this] { return arrowsOn(view().framebuffer(), view().layout().axisY); };
     const QList<Arrow> end = arrows();
     QCOMPARE(end.size(), 6);
     // BEG: the payments move one period to the left.
@@ -221,7 +208,7 @@ class CashFlowTest : public QObject {
     QTRY_VERIFY(!view().model().valid);
     QVERIFY(arrows().isEmpty());
     QVERIFY(view().accessibleDescription().startsWith(QStringLiteral("No cash flow yet: n is")));
-    const QImage& img = view().image();
+    const QImage& img = view().framebuffer();
     int dark = 0;
     const int midY = view().clientSize().height() / 2;
     for (int y = midY - 8; y < midY + 8; ++y)
@@ -254,7 +241,7 @@ class CashFlowTest : public QObject {
     type("5n1i1000v200hp");
     openDiagram();
     const QSize client = view().clientSize();
-    const QList<Arrow> before = arrowsOn(view().image(), view().layout().axisY);
+    const QList<Arrow> before = arrowsOn(view().framebuffer(), view().layout().axisY);
     int step = 0;
     for (int p : {200, 175, 150, 125}) {
       if (w->view().setZoomPercent(p)) {
@@ -265,9 +252,9 @@ class CashFlowTest : public QObject {
     QVERIFY(step > 100);
     QTRY_COMPARE(view().zoom(), step / 100.0);
     // Drawn at the zoom's resolution, the same picture in its own pixels.
-    QCOMPARE(view().image().devicePixelRatio(), view().devicePixelRatioF() * step / 100.0);
+    QCOMPARE(view().framebuffer().devicePixelRatio(), view().devicePixelRatioF() * step / 100.0);
     QTRY_COMPARE(view().clientSize(), client);
-    QCOMPARE(arrowsOn(view().image(), view().layout().axisY), before);
+    QCOMPARE(arrowsOn(view().framebuffer(), view().layout().axisY), before);
   }
 };
 

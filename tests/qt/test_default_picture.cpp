@@ -3,33 +3,25 @@
 // compared pixel for pixel with a checked-in rendering.
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <clocale>
 
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/main_window.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "window_fixture.h"
 
-class DefaultPictureTest : public QObject {
+class DefaultPictureTest : public QObject, WindowFixture {
   Q_OBJECT
-
-  QTemporaryDir config_;
 
   static QString fixture() { return QStringLiteral(ZELK_QT_TEST_DATA "/default_picture.png"); }
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    // Settings start empty, whatever other tests left behind.
-    QVERIFY(config_.isValid());
-    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-  }
+  // Settings start empty, whatever other tests left behind.
+  void init() { useEmptyFolders(); }
+  void cleanup() { closeWindow(); }
 
   void unchangedAtDefaults() {
-    zelk::MainWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QImage shown = w.calc().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    openWindow(Wait::Exposed);
+    const QImage shown = calc().grab().toImage().convertToFormat(QImage::Format_RGB32);
     // ZELK_WRITE_PICTURE=1 renders the fixture anew, on purpose only.
     if (qEnvironmentVariableIsSet("ZELK_WRITE_PICTURE")) {
       QVERIFY(shown.save(fixture()));

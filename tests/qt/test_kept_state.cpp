@@ -2,17 +2,15 @@
 // with one message, --fresh ignoring the file, writes after changes at most
 // once a second and on closing. Every test has its own XDG state folder.
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <clocale>
-#include <memory>
 
 #include "engine/calculator.h"
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/edit_control_qt.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/state_keeper.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/files/state_keeper.h"
+#include "ui/qt/platform/edit_control_qt.h"
 #include "ui/state_file.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -28,69 +26,43 @@ void writeAll(const QString& path, const QByteArray& bytes) {
   QCOMPARE(f.write(bytes), bytes.size());
 }
 
-QList<QMessageBox*> messages() {
-  QList<QMessageBox*> out;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (box != nullptr && box->objectName() == QLatin1String("zelkMessage") && box->isVisible()) {
-      out << box;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
-class KeptStateTest : public QObject {
+class KeptStateTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir;
-  std::unique_ptr<zelk::MainWindow> w;
   zelk::StateKeeper* keeper = nullptr;
 
-  QString statePath() const { return dir->filePath(QStringLiteral("state/zelk/state.json")); }
-  zelk::CalcWidget& calc() { return w->calc(); }
-  zelk::Calculator& engine() { return calc().calculator(); }
-  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
-  QString tape() { return calc().edit().toPlainText(); }
+  QString statePath() const { return folder(QStringLiteral("state/zelk/state.json")); }
 
   // A window as zelk starts it.
   void open(bool fresh = false) {
     for (QMessageBox* box : messages()) box->close();
-    w = std::make_unique<zelk::MainWindow>();
+    makeWindow();
     keeper = new zelk::StateKeeper(calc(), zelk::StateKeeper::defaultPath());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    showWindow(Wait::Exposed);
     keeper->start(fresh);
   }
-  void closeWindow() {
+  // Closed as the user closes it, which writes the state.
+  void closeByUser() {
     w->close();
     w.reset();
     keeper = nullptr;
   }
 
  private slots:
-  void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
-  void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    qputenv("XDG_STATE_HOME", dir->filePath(QStringLiteral("state")).toUtf8());
-  }
-  void cleanup() {
-    for (QMessageBox* box : messages()) box->close();
-    w.reset();
-    dir.reset();
-  }
+  void init() { useEmptyFolders(); }
+  void cleanup() { closeWindow(); }
 
   void pathFollowsXdgStateHome() {
     QCOMPARE(zelk::StateKeeper::defaultPath(), statePath());
     // Unset or relative: the default under the home folder.
     const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", dir->path().toUtf8());
+    qputenv("HOME", folderRoot().toUtf8());
     qputenv("XDG_STATE_HOME", "relative/state");
-    QCOMPARE(zelk::StateKeeper::defaultPath(), dir->filePath(".local/state/zelk/state.json"));
+    QCOMPARE(zelk::StateKeeper::defaultPath(), folder(".local/state/zelk/state.json"));
     qunsetenv("XDG_STATE_HOME");
-    QCOMPARE(zelk::StateKeeper::defaultPath(), dir->filePath(".local/state/zelk/state.json"));
+    QCOMPARE(zelk::StateKeeper::defaultPath(), folder(".local/state/zelk/state.json"));
     qputenv("HOME", home);
   }
 
@@ -104,7 +76,7 @@ class KeptStateTest : public QObject {
     engine().regs.gDataRegs[19].gRegister = -0.0;
     const QString tapeBefore = tape();
     const zelk::Calculator before = engine();
-    closeWindow();
+    closeByUser();
     QVERIFY(QFileInfo::exists(statePath()));
     QCOMPARE(QFileInfo(QFileInfo(statePath()).absolutePath()).permissions() & 0x0077, 0);
 
@@ -145,7 +117,7 @@ class KeptStateTest : public QObject {
     QFETCH(QString, keys);
     open();
     type(keys.toLatin1().constData());
-    closeWindow();
+    closeByUser();
     open();
     QCOMPARE(engine().dispatch.gPromptFlag, 0);
     QCOMPARE(engine().dispatch.gTopShift, 0);
@@ -161,11 +133,11 @@ class KeptStateTest : public QObject {
     open();
     calc().edit().moveCursor(QTextCursor::End);
     calc().edit().insertPlainText(QStringLiteral("\nprice \u00a35 \u20ac6"));
-    closeWindow();
+    closeByUser();
     open();
     QVERIFY2(tape().endsWith(QStringLiteral("\nprice \u00a35 ?6")), qPrintable(tape()));
     const QString once = tape();
-    closeWindow();
+    closeByUser();
     open();
     QCOMPARE(tape(), once);
   }
@@ -208,7 +180,7 @@ class KeptStateTest : public QObject {
 
     // The next start is quiet, and the next state is written anew.
     type("5\r");
-    closeWindow();
+    closeByUser();
     open();
     QVERIFY(messages().isEmpty());
     QCOMPARE(engine().regs.gStackRegs[0].gRegister, 5.0);
@@ -235,7 +207,7 @@ class KeptStateTest : public QObject {
     QCOMPARE(tape(), QStringLiteral("          0.00"));
     QCOMPARE(readAll(statePath()), good);
     // A bad file is not even looked at.
-    closeWindow();
+    closeByUser();
     writeAll(statePath(), "garbage");
     open(true);
     QVERIFY(messages().isEmpty());
@@ -287,7 +259,7 @@ class KeptStateTest : public QObject {
     open();
     type("77");
     QVERIFY(keeper->savePending());
-    closeWindow();
+    closeByUser();
     zelk::Calculator check;
     const zelk::LoadResult r = zelk::loadStateFile(statePath().toStdString(), check);
     QVERIFY(r.status == zelk::LoadStatus::Loaded);
@@ -298,7 +270,7 @@ class KeptStateTest : public QObject {
   // A folder that cannot be made: the user is told once, the window runs on.
   void failedWriteIsToldOnce() {
     open();
-    writeAll(dir->filePath("state"), "a file where the folder should be");
+    writeAll(folder("state"), "a file where the folder should be");
     type("5\r");
     QVERIFY(!keeper->save());
     QVERIFY(!keeper->lastError().isEmpty());

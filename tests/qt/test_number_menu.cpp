@@ -2,41 +2,26 @@
 // the window, the About box and the installed files share.
 #include <QAction>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QtTest>
-#include <clocale>
-#include <memory>
 
 #include "engine/calculator.h"
-#include "shown_message.h"
-#include "ui/qt/app_icon.h"
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/edit_control_qt.h"
-#include "ui/qt/main_window.h"
+#include "ui/qt/calculator/app_icon.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "window_fixture.h"
 
-class NumberMenuTest : public QObject {
+class NumberMenuTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<zelk::MainWindow> w;
-  zelk::CalcWidget& calc() { return w->calc(); }
-  zelk::Calculator& engine() { return calc().calculator(); }
-  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
-  QString tape() { return calc().edit().toPlainText(); }
   QString display() { return QString::fromLatin1(engine().display.gLEDStr).trimmed(); }
 
  private slots:
-  void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
   void init() {
-    w = std::make_unique<zelk::MainWindow>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    useEmptyFolders();
+    openWindow();
   }
-  void cleanup() {
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (qobject_cast<QMessageBox*>(t)) t->close();
-    }
-    w.reset();
-  }
+  void cleanup() { closeWindow(); }
 
   void copyGivesFullPrecision_data() {
     QTest::addColumn<QString>("keys");
@@ -69,8 +54,8 @@ class NumberMenuTest : public QObject {
   void copyThenPasteIsExact() {
     type("1\r7/");
     const double x = engine().regs.gStackRegs[0].gRegister;
-    w->commandAction(zelk::kCmdCopyNumber)->trigger();
-    w->commandAction(zelk::kCmdPasteNumber)->trigger();
+    action("copyNumberAction")->trigger();
+    action("pasteNumberAction")->trigger();
     QCOMPARE(engine().regs.gStackRegs[0].gRegister, x);
     QCOMPARE(engine().regs.gStackRegs[1].gRegister, x);
   }
@@ -132,7 +117,7 @@ class NumberMenuTest : public QObject {
     const zelk::Calculator before = engine();
     const QString tapeBefore = tape();
     QGuiApplication::clipboard()->setText(clip);
-    w->commandAction(zelk::kCmdPasteNumber)->trigger();
+    action("pasteNumberAction")->trigger();
     QVERIFY2(lastMessage().contains(reason), qPrintable(lastMessage()));
     QCOMPARE(lastMessage().count(QStringLiteral(". ")), 0);  // one sentence
     for (int k = 0; k < zelk::kStackSize; ++k) {
@@ -144,10 +129,8 @@ class NumberMenuTest : public QObject {
   }
 
   void menuTexts() {
-    QCOMPARE(w->commandAction(zelk::kCmdCopyNumber)->text(),
-             QStringLiteral("Copy &Number\tCtrl+Shift+C"));
-    QCOMPARE(w->commandAction(zelk::kCmdPasteNumber)->text(),
-             QStringLiteral("Paste N&umber\tCtrl+Shift+V"));
+    QCOMPARE(action("copyNumberAction")->text(), QStringLiteral("Copy &Number\tCtrl+Shift+C"));
+    QCOMPARE(action("pasteNumberAction")->text(), QStringLiteral("Paste N&umber\tCtrl+Shift+V"));
   }
 
   // At 16 and 32 pixels the installed PNGs are the hand-tuned picture; from

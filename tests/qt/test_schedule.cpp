@@ -11,22 +11,20 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 #include "engine/calculator.h"
 #include "finance/amortization_schedule.h"
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/schedule_chart.h"
-#include "ui/qt/schedule_model.h"
-#include "ui/qt/schedule_printer.h"
-#include "ui/qt/schedule_window.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/money/schedule_chart.h"
+#include "ui/qt/money/schedule_model.h"
+#include "ui/qt/money/schedule_printer.h"
+#include "ui/qt/money/schedule_window.h"
 #include "ui/schedule_csv.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -53,19 +51,15 @@ double number(const QString& s) { return std::strtod(s.toLatin1().constData(), n
 
 }  // namespace
 
-class ScheduleTest : public QObject {
+class ScheduleTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  QTemporaryDir dir_;
-  std::unique_ptr<zelk::MainWindow> w;
-  zelk::CalcWidget& calc() { return w->calc(); }
-  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
   zelk::ScheduleWindow* window() {
     return w->findChild<zelk::ScheduleWindow*>(QStringLiteral("scheduleWindow"));
   }
   zelk::ScheduleModel& model() { return window()->model(); }
   void open() {
-    QAction* a = w->findChild<QAction*>(QStringLiteral("scheduleAction"));
+    QAction* a = action("scheduleAction");
     QVERIFY(a != nullptr);
     a->trigger();
     QVERIFY(window() != nullptr);
@@ -73,20 +67,14 @@ class ScheduleTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(dir_.isValid());
-    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
-  }
   void init() {
-    w = std::make_unique<zelk::MainWindow>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    useEmptyFolders();
+    openWindow();
   }
-  void cleanup() { w.reset(); }
+  void cleanup() { closeWindow(); }
 
   void rowsAreWhatAmortGives() {
-    QAction* a = w->findChild<QAction*>(QStringLiteral("scheduleAction"));
+    QAction* a = action("scheduleAction");
     QCOMPARE(a->text(), QStringLiteral("&Amortization Schedule..."));
     QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     QVERIFY(window() == nullptr);  // nothing made before it is asked for
@@ -223,7 +211,7 @@ class ScheduleTest : public QObject {
     open();
     const zelk::ScheduleChart& chart = window()->chart();
     QVERIFY(chart.isVisible());
-    const QImage& img = chart.image();
+    const QImage& img = chart.framebuffer();
     const zelk::Rect plot = chart.plotArea();
     const qreal dpr = img.devicePixelRatio();
     auto rowsOf = [&](int x, zelk::Color c) {
@@ -278,7 +266,7 @@ class ScheduleTest : public QObject {
   void csvExportReadsBack() {
     type(kLoan);
     open();
-    const QString path = dir_.filePath(QStringLiteral("loan.csv"));
+    const QString path = folder(QStringLiteral("loan.csv"));
     QString why;
     QVERIFY2(window()->exportCsv(path, why), qPrintable(why));
     QFile f(path);
@@ -302,7 +290,7 @@ class ScheduleTest : public QObject {
       QVERIFY(std::fabs(number(f[5]) - r.cumulativeInterest) <= 0.005);
     }
     // A folder that is not there: refused with a reason, nothing claimed.
-    QVERIFY(!window()->exportCsv(dir_.filePath(QStringLiteral("none/loan.csv")), why));
+    QVERIFY(!window()->exportCsv(folder(QStringLiteral("none/loan.csv")), why));
     QVERIFY(!why.isEmpty());
   }
 
@@ -313,7 +301,7 @@ class ScheduleTest : public QObject {
     type("bf5n1i1000v200hp");
     open();
     window()->groupByYear().setChecked(true);
-    const QString pdf = dir_.filePath(QStringLiteral("lease.pdf"));
+    const QString pdf = folder(QStringLiteral("lease.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);

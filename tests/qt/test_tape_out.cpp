@@ -4,21 +4,17 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <clocale>
-#include <memory>
 
-#include "shown_message.h"
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/edit_control_qt.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/tape_file.h"
-#include "ui/qt/tape_printer.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/files/tape_file.h"
+#include "ui/qt/files/tape_printer.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -50,29 +46,15 @@ void whenModal(std::function<void(T*)> fn) {
 
 }  // namespace
 
-class TapeOutTest : public QObject {
+class TapeOutTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir;
-  std::unique_ptr<zelk::MainWindow> w;
-  zelk::CalcWidget& calc() { return w->calc(); }
-  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
-
  private slots:
-  void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
   void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    w = std::make_unique<zelk::MainWindow>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    useEmptyFolders();
+    openWindow(Wait::Exposed);
   }
-  void cleanup() {
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (qobject_cast<QMessageBox*>(t)) t->close();
-    }
-    w.reset();
-    dir.reset();
-  }
+  void cleanup() { closeWindow(); }
 
   void menuHasTheItemsAfterASeparator() {
     QList<QAction*> items;
@@ -80,17 +62,13 @@ class TapeOutTest : public QObject {
       if (a->text() == QLatin1String("&Edit")) items = a->menu()->actions();
     }
     QVERIFY(items.size() >= 3);
-    QCOMPARE(items[items.size() - 1], w->commandAction(zelk::kCmdPrintTape));
-    QCOMPARE(items[items.size() - 2], w->commandAction(zelk::kCmdSaveTape));
+    QCOMPARE(items[items.size() - 1], action("printTapeAction"));
+    QCOMPARE(items[items.size() - 2], action("saveTapeAction"));
     QVERIFY(items[items.size() - 3]->isSeparator());
-    QCOMPARE(w->commandAction(zelk::kCmdSaveTape)->text(),
-             QStringLiteral("Save Tape &As...\tCtrl+S"));
-    QCOMPARE(w->commandAction(zelk::kCmdPrintTape)->text(),
-             QStringLiteral("&Print Tape...\tCtrl+P"));
-    QCOMPARE(w->commandAction(zelk::kCmdSaveTape)->shortcut(),
-             QKeySequence(QStringLiteral("Ctrl+S")));
-    QCOMPARE(w->commandAction(zelk::kCmdPrintTape)->shortcut(),
-             QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(action("saveTapeAction")->text(), QStringLiteral("Save Tape &As...\tCtrl+S"));
+    QCOMPARE(action("printTapeAction")->text(), QStringLiteral("&Print Tape...\tCtrl+P"));
+    QCOMPARE(action("saveTapeAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(action("printTapeAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   }
 
   // One tape line per line, as shown, in UTF-8, through the file dialog
@@ -99,7 +77,7 @@ class TapeOutTest : public QObject {
     type("12.5\r3*u");
     calc().edit().moveCursor(QTextCursor::End);
     calc().edit().insertPlainText(QStringLiteral("\n\u00a3 total"));
-    const QString path = dir->filePath(QStringLiteral("tape"));
+    const QString path = folder(QStringLiteral("tape"));
     whenModal<QFileDialog>([path](QFileDialog* d) {
       QCOMPARE(d->objectName(), QStringLiteral("saveTapeDialog"));
       d->selectFile(path);
@@ -123,29 +101,29 @@ class TapeOutTest : public QObject {
   void failedSaveSaysWhyAndKeepsTheOldFile() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("folder.txt")));
-    QFile keep(dir->filePath(QStringLiteral("folder.txt/kept")));
+    QVERIFY(QDir(folderRoot()).mkpath(QStringLiteral("folder.txt")));
+    QFile keep(folder(QStringLiteral("folder.txt/kept")));
     QVERIFY(keep.open(QIODevice::WriteOnly));
     keep.write("kept");
     keep.close();
     QString why;
-    QVERIFY(!zelk::saveTapeFile(dir->filePath(name), QStringLiteral("1\n2"), why));
+    QVERIFY(!zelk::saveTapeFile(folder(name), QStringLiteral("1\n2"), why));
     QVERIFY2(why.contains(reason), qPrintable(why));
     QCOMPARE(readAll(keep.fileName()), QByteArray("kept"));
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 0);  // no leftovers
+    QCOMPARE(QDir(folderRoot()).entryList(QDir::Files | QDir::Hidden).size(), 0);  // no leftovers
 
     // Through the menu: the user is told, in one sentence with the reason.
     // The dialog only offers folders that exist: this one goes away
     // between choosing and saving.
     if (!name.startsWith(QLatin1String("missing/"))) return;
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("missing")));
-    const QString path = dir->filePath(name);
+    QVERIFY(QDir(folderRoot()).mkpath(QStringLiteral("missing")));
+    const QString path = folder(name);
     whenModal<QFileDialog>([path](QFileDialog* d) {
       d->selectFile(path);
       QDir().rmdir(QFileInfo(path).absolutePath());
       static_cast<QDialog*>(d)->accept();
     });
-    w->commandAction(zelk::kCmdSaveTape)->trigger();
+    action("saveTapeAction")->trigger();
     QTRY_VERIFY(!lastMessage().isEmpty());
     QVERIFY2(lastMessage().startsWith(QStringLiteral("The tape could not be saved in ")) &&
                  lastMessage().contains(reason),
@@ -158,7 +136,7 @@ class TapeOutTest : public QObject {
     QStringList lines{QStringLiteral("          0.00")};
     for (int k = 1; k <= 150; ++k) lines << QString::number(k * 1.25, 'f', 2);
     lines << QStringLiteral("--------------");
-    const QString pdf = dir->filePath(QStringLiteral("tape.pdf"));
+    const QString pdf = folder(QStringLiteral("tape.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -210,8 +188,8 @@ class TapeOutTest : public QObject {
   // installed prints to a PDF file in the documents folder.
   void printDialogPrintsToAFile() {
     const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", dir->path().toUtf8());
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("Documents")));
+    qputenv("HOME", folderRoot().toUtf8());
+    QVERIFY(QDir(folderRoot()).mkpath(QStringLiteral("Documents")));
     type("2\r3+");
     bool opened = false;
     whenModal<QDialog>([&opened](QDialog* d) {
@@ -221,7 +199,7 @@ class TapeOutTest : public QObject {
     QTest::keyClick(&calc(), Qt::Key_P, Qt::ControlModifier);
     qputenv("HOME", home);
     QVERIFY(opened);
-    const QString pdf = dir->filePath(QStringLiteral("Documents/tape.pdf"));
+    const QString pdf = folder(QStringLiteral("Documents/tape.pdf"));
     QVERIFY2(QFileInfo::exists(pdf), qPrintable(lastMessage()));
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("5.00")) && text.contains(QStringLiteral("Page 1 of 1")),

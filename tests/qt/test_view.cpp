@@ -3,35 +3,25 @@
 // with the wheel, the indicator strip, and both remembered.
 #include <QAction>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
-#include <clocale>
-#include <memory>
 
 #include "engine/calculator.h"
 #include "ui/indicators.h"
 #include "ui/painter.h"
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/edit_control_qt.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/scroll_bar_qt.h"
-#include "ui/qt/view_menu.h"
-#include "ui/qt/zoom.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/calculator/view_menu.h"
+#include "ui/qt/calculator/zoom.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/platform/scroll_bar_qt.h"
+#include "window_fixture.h"
 
-class ViewTest : public QObject {
+class ViewTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  QTemporaryDir config_;
-  std::unique_ptr<zelk::MainWindow> w;
-  zelk::CalcWidget& calc() { return w->calc(); }
   zelk::ViewMenu& view() { return w->view(); }
   const QImage& fb() { return calc().framebuffer(); }
-  void open() {
-    w = std::make_unique<zelk::MainWindow>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-  }
   // Pixels of the framebuffer outside the indicator strip, as a copy.
   QImage outsideStrip() {
     QImage img = fb().copy();
@@ -48,16 +38,11 @@ class ViewTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(config_.isValid());
-    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-  }
   void init() {
-    QFile::remove(config_.path() + QStringLiteral("/zelk/zelk.conf"));
-    open();
+    useEmptyFolders();
+    openWindow();
   }
-  void cleanup() { w.reset(); }
+  void cleanup() { closeWindow(); }
 
   void menuPlaceAndItems() {
     QStringList bar;
@@ -197,8 +182,8 @@ class ViewTest : public QObject {
   void remembered() {
     QVERIFY(view().setZoomPercent(125));
     view().setIndicatorsOn(true);
-    w.reset();
-    open();
+    closeWindow();
+    openWindow();
     QCOMPARE(view().zoomPercent(), 125);
     QCOMPARE(calc().zoom(), 1.25);
     QVERIFY(view().indicatorsAction()->isChecked());

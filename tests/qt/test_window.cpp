@@ -6,19 +6,18 @@
 #include <QClipboard>
 #include <QPointer>
 #include <QtTest>
-#include <clocale>
-#include <memory>
 
 #include "engine/calculator.h"
 #include "engine/keypad_table.h"
 #include "keys/dispatcher.h"
 #include "ui/headless_front_end.h"
 #include "ui/painter.h"
-#include "ui/qt/calc_widget.h"
-#include "ui/qt/edit_control_qt.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/scroll_bar_qt.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/platform/scroll_bar_qt.h"
 #include "ui/tape.h"
+#include "window_fixture.h"
 
 using zelk::Color;
 
@@ -28,33 +27,27 @@ const QColor kYellow = q(zelk::kYellow), kGrey = q(zelk::kLightGrey), kDark = q(
              kWhite = q(zelk::kWhite), kBlack = q(zelk::kBlack);
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<zelk::MainWindow> w;
-  zelk::CalcWidget& calc() { return w->calc(); }
-  zelk::Calculator& engine() { return calc().calculator(); }
   QColor px(int x, int y) { return calc().framebuffer().pixelColor(x, y); }
   QImage area(int x, int y, int wd, int ht) { return calc().framebuffer().copy(x, y, wd, ht); }
   QPoint centre(int key) {
     const zelk::Rect r = zelk::keyRect(key);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
-  void type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
   QStringList tapeLines() {
     return QString::fromStdString(calc().edit().text()).split(QStringLiteral("\r\n"));
   }
   QWidget* focused() { return w->focusWidget(); }
 
  private slots:
-  void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
   void init() {
-    w = std::make_unique<zelk::MainWindow>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    useEmptyFolders();
+    openWindow();
     QCOMPARE(focused(), &calc());
   }
-  void cleanup() { w.reset(); }
+  void cleanup() { closeWindow(); }
 
   void picture_data() {
     QTest::addColumn<int>("x");
@@ -298,12 +291,12 @@ class WindowTest : public QObject {
     zelk::QtEditControl& e = calc().edit();
     const int n = e.textLength();
     e.setSel(n - 4, n);
-    w->commandAction(zelk::kCmdCopy)->trigger();
+    action("copyAction")->trigger();
     QCOMPARE(cb->text(), QStringLiteral("5.00"));
-    w->commandAction(zelk::kCmdCut)->trigger();
+    action("cutAction")->trigger();
     QCOMPARE(tapeLines().constLast(), QString());
     cb->setText(QStringLiteral("7.25\n8"));
-    w->commandAction(zelk::kCmdPaste)->trigger();
+    action("pasteAction")->trigger();
     QCOMPARE(tapeLines().mid(3), (QStringList{"7.25", "8"}));
     QCOMPARE(calc().tape().maxThumbPos(), 5);  // the range followed the paste
     QCOMPARE(zelk::X(engine()), 5.0);          // the registers never move
@@ -328,7 +321,7 @@ class WindowTest : public QObject {
   }
 
   void keyAssignments() {
-    QAction* a = w->commandAction(zelk::kCmdKeyMap);
+    QAction* a = action("keyMapAction");
     QVERIFY(a->isCheckable());
     QVERIFY(!a->isChecked());
     const QImage captions = area(180, 12, 187, 268);
@@ -363,17 +356,17 @@ class WindowTest : public QObject {
       if (box) QTest::keyClick(box, Qt::Key_Return);
       enterClosedIt = !box || !box->isVisible();
     });
-    w->command(zelk::kCmdAbout);
+    action("aboutAction")->trigger();
     QVERIFY(escapeKeptIt);
     QVERIFY(enterClosedIt);
   }
 
   void menuTexts() {
-    QCOMPARE(w->commandAction(zelk::kCmdCut)->text(), QStringLiteral("Cu&t\tShift+Del"));
-    QCOMPARE(w->commandAction(zelk::kCmdCopy)->text(), QStringLiteral("&Copy\tCtrl+Ins"));
-    QCOMPARE(w->commandAction(zelk::kCmdPaste)->text(), QStringLiteral("&Paste\tShift+Ins"));
-    QCOMPARE(w->commandAction(zelk::kCmdClear)->text(), QStringLiteral("C&lear\tDel"));
-    QCOMPARE(w->commandAction(zelk::kCmdAbout)->text(), QStringLiteral("&About Calculator..."));
+    QCOMPARE(action("cutAction")->text(), QStringLiteral("Cu&t\tShift+Del"));
+    QCOMPARE(action("copyAction")->text(), QStringLiteral("&Copy\tCtrl+Ins"));
+    QCOMPARE(action("pasteAction")->text(), QStringLiteral("&Paste\tShift+Ins"));
+    QCOMPARE(action("clearAction")->text(), QStringLiteral("C&lear\tDel"));
+    QCOMPARE(action("aboutAction")->text(), QStringLiteral("&About Calculator..."));
     QCOMPARE(w->windowTitle(), QStringLiteral("Model Zelk"));
     QCOMPARE(calc().size(), QSize(373, 286));
   }

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "engine/calculator.h"
+#include "ui/atomic_file.h"
 #include "ui/state_file.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/calc_fixture.h"
+#include "ui/atomic_file.h"
 #include "ui/kept_state_file.h"
 
 namespace zelk::test {

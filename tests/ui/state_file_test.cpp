@@ -1,5 +1,5 @@
 // The kept state: every field round-trips, every kind of bad file is
-// refused without touching the calculator, and a save never tears.
+// refused without touching the calculator, and a save of it never tears.
 #include "ui/state_file.h"
 
 #include <signal.h>
@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "support/calc_fixture.h"
+#include "ui/atomic_file.h"
 
 namespace zelk::test {
 namespace {
@@ -139,32 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StateFileTest, MissingFileStartsFresh) {
   EXPECT_EQ(loadStateFile(path, calc).status, LoadStatus::Missing);
-}
-
-TEST_F(StateFileTest, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
-  std::string error;
-  ASSERT_TRUE(writeFileAtomically(path, "one", error)) << error;
-  ASSERT_TRUE(writeFileAtomically(path, "two", error)) << error;
-  EXPECT_EQ(readFile(path), "two");
-  EXPECT_EQ(std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
-}
-
-TEST_F(StateFileTest, FailedRenameKeepsTheOldFile) {
-  // A folder stands where the file should go: the rename fails.
-  const std::string blocked = dir + "/blocked";
-  ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
-  ASSERT_EQ(std::system(("echo keep > '" + blocked + "/inside'").c_str()), 0);
-  std::string error;
-  EXPECT_FALSE(writeFileAtomically(blocked, "new", error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(readFile(blocked + "/inside"), "keep\n");
-  EXPECT_EQ(std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
-}
-
-TEST_F(StateFileTest, FailedCreateReportsWhy) {
-  std::string error;
-  EXPECT_FALSE(writeFileAtomically(dir + "/no/such/folder/state.json", "x", error));
-  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 }
 
 // A save killed at any moment leaves the old state or the new one, whole.

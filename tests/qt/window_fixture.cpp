@@ -1,0 +1,81 @@
+// The window tests' shared set-up.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "engine/calculator.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/platform/edit_control_qt.h"
+
+void WindowFixture::useEmptyFolders() {
+  if (!folders_) {
+    folders_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folders_->isValid());
+    qputenv("XDG_CONFIG_HOME", folder(QStringLiteral("config")).toLocal8Bit());
+  }
+  // Set each time: a test may point it elsewhere.
+  qputenv("XDG_STATE_HOME", folder(QStringLiteral("state")).toLocal8Bit());
+  QDir root(folderRoot());
+  for (const QFileInfo& entry :
+       root.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    if (entry.isDir() && !entry.isSymLink()) {
+      QVERIFY(QDir(entry.filePath()).removeRecursively());
+    } else {
+      QVERIFY(QFile::remove(entry.filePath()));
+    }
+  }
+}
+
+QString WindowFixture::folderRoot() const { return folders_->path(); }
+
+QString WindowFixture::folder(const QString& path) const { return folders_->filePath(path); }
+
+void WindowFixture::makeWindow() { w = std::make_unique<zelk::MainWindow>(); }
+
+void WindowFixture::showWindow(Wait wait) {
+  w->show();
+  if (wait == Wait::Active) {
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  } else {
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  }
+}
+
+void WindowFixture::closeWindow() {
+  for (QWidget* t : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMessageBox*>(t)) t->close();
+  }
+  w.reset();
+}
+
+zelk::CalcWidget& WindowFixture::calc() { return w->calc(); }
+
+zelk::Calculator& WindowFixture::engine() { return calc().calculator(); }
+
+void WindowFixture::type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
+
+QString WindowFixture::tape() { return calc().edit().toPlainText(); }
+
+QAction* WindowFixture::action(const char* name) {
+  return w->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QList<QMessageBox*> WindowFixture::messages() {
+  QList<QMessageBox*> out;
+  for (QWidget* t : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(t);
+    if (box != nullptr && box->objectName() == QLatin1String("zelkMessage") && box->isVisible()) {
+      out << box;
+    }
+  }
+  return out;
+}
+
+QString WindowFixture::lastMessage() {
+  const QList<QMessageBox*> shown = messages();
+  return shown.isEmpty() ? QString() : shown.first()->text();
+}

@@ -1,0 +1,67 @@
+// A temporary file beside the target, flushed, then renamed over it.
+#include "ui/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/file_identity.h"
+
+namespace zelk {
+
+bool writeFileAtomically(const std::string& path, const std::string& content, std::string& error,
+                         FileIdentity* written) {
+  std::string tmp = path + ".tmp-XXXXXX";
+  const int fd = mkstemp(tmp.data());
+  if (fd < 0) {
+    error = std::string("cannot create a file beside it (") + std::strerror(errno) + ")";
+    return false;
+  }
+  auto fail = [&](const char* what) {
+    error = std::string(what) + " (" + std::strerror(errno) + ")";
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return false;
+  };
+  const char* p = content.data();
+  size_t left = content.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("cannot write it");
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fchmod(fd, 0644) != 0) return fail("cannot set its permissions");
+  if (::fsync(fd) != 0) return fail("cannot flush it to disk");
+  // The rename keeps the inode, size and modification time seen here.
+  if (written != nullptr) *written = identifyOpenFile(fd);
+  if (::close(fd) != 0) {
+    error = std::string("cannot close it (") + std::strerror(errno) + ")";
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    error = std::string("cannot replace it (") + std::strerror(errno) + ")";
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const std::string::size_type slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+}  // namespace zelk

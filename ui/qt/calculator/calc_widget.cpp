@@ -1,0 +1,253 @@
+// The calculator picture, its input handlers and its tape.
+#include "ui/qt/calculator/calc_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "engine/keypad_table.h"
+#include "keys/dispatcher.h"
+#include "ui/painter.h"
+#include "ui/qt/calculator/zoom.h"
+#include "ui/qt/platform/canvas_fonts.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/platform/qt_front_end.h"
+#include "ui/qt/platform/scroll_bar_qt.h"
+#include "ui/tape.h"
+
+namespace zelk {
+
+namespace {
+bool inside(const Rect& r, int x, int y) {
+  return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+}
+constexpr Rect kClient{0, 0, kClientWidth, kClientHeight};
+}  // namespace
+
+CalcWidget::CalcWidget(QWidget* parent)
+    : FramebufferWidget(parent), fonts_(CanvasFonts::instance()) {
+  // The program alone moves the focus to the keypad: a click on the tape's
+  // frame must leave it in the tape.
+  setFocusPolicy(Qt::NoFocus);
+
+  bar_ = new QtScrollBar(this);
+  edit_ = new QtEditControl(kTapeLimit, this);
+  layoutForZoom();
+  QPalette pal = edit_->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  edit_->setPalette(pal);
+
+  tape_ = std::make_unique<Tape>(*edit_, *bar_);
+  frontEnd_ = std::make_unique<QtFrontEnd>(*this, *tape_);
+  installFrontEnd(calc_, frontEnd_.get());
+  calc_.display.gLEDStr[kDisplayWidth] = '\0';
+  tape_->start(std::string_view(calc_.display.gLEDStr));
+
+  edit_->setLeaveHandler([this] { focusKeypad(); });
+  bar_->setRequestHandler([this](ScrollRequest request, int pos) {
+    tape_->scroll(request, pos);
+    setFocus();
+  });
+
+  ensureFramebuffer();
+  paintParts(kClient, true);
+  setFocus();
+}
+
+CalcWidget::~CalcWidget() { installFrontEnd(calc_, nullptr); }
+
+QSize CalcWidget::clientSize() const { return QSize(kClientWidth, kClientHeight); }
+
+void CalcWidget::drawPicture() { paintParts(kClient, true); }
+
+void CalcWidget::layoutForZoom() {
+  const QRect client = zoomedRect(kClient, zoom());
+  setFixedSize(client.size());
+  bar_->setGeometry(zoomedRect({gTAPE.right - 15, gTAPE.top, gTAPE.right, gTAPE.bottom}, zoom()));
+  edit_->setGeometry(zoomedRect(
+      {gTAPE.left + 14, gTAPE.top + 4, gTAPE.left + 14 + gTAPE.right - 50, gTAPE.bottom - 2},
+      zoom()));
+  edit_->setFont(zoomedFont(fonts_.font(CanvasFont::LED), zoom()));
+}
+
+void CalcWidget::setZoom(qreal zoom) {
+  if (qFuzzyCompare(zoom, this->zoom())) return;
+  setZoomFactor(zoom);
+  layoutForZoom();
+  ensureFramebuffer();
+  paintParts(kClient, true);
+  // The tape keeps its last line in view at the new line height.
+  edit_->ensureCursorVisible();
+  notifyChanged();
+}
+
+void CalcWidget::draw(const std::function<void(Canvas&)>& fn) {
+  if (active_ != nullptr) {
+    fn(*active_);
+    return;
+  }
+  drawOnFramebuffer([&](Canvas& canvas) {
+    active_ = &canvas;
+    fn(canvas);
+    active_ = nullptr;
+  });
+  // Whatever was drawn may have changed what the observers mirror; they
+  // look once the current event is done.
+  if (!notifyQueued_ && !observers_.empty()) {
+    notifyQueued_ = true;
+    QTimer::singleShot(0, this, [this] { notifyChanged(); });
+  }
+}
+
+void CalcWidget::addChangeObserver(const QObject* owner, std::function<void()> observer) {
+  observers_.push_back({owner, std::move(observer)});
+}
+
+void CalcWidget::notifyChanged() {
+  notifyQueued_ = false;
+  // An observer whose owner is gone is dropped. The others are told from a
+  // copy of the list, which an observer may add to.
+  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                  [](const Observer& o) { return o.owner.isNull(); }),
+                   observers_.end());
+  const std::vector<Observer> now = observers_;
+  for (const Observer& o : now) {
+    if (!o.owner.isNull()) o.tell();
+  }
+}
+
+void CalcWidget::paintParts(const Rect& r, bool erase) {
+  draw([&](Canvas& c) {
+    if (erase) {
+      c.setClip(r);
+      c.fillRect(r, kYellow);
+    }
+    DRAWPARTS(c, calc_, r, wKeyMapOn_);
+    for (const auto& layer : layers_) layer(c);
+  });
+}
+
+void CalcWidget::setKeyMapOn(bool on) {
+  wKeyMapOn_ = on;
+  paintParts(kKeypadArea, false);
+  repaint(zoomedRect(kKeypadArea, zoom()));
+}
+
+void CalcWidget::tapeCommand(EditCommand cmd) { tape_->command(cmd); }
+
+bool CalcWidget::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      focusTape();
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
+
+void CalcWidget::keyPressEvent(QKeyEvent* e) {
+  // Keys the tape leaves alone come up here; they are not the keypad's.
+  if (window()->focusWidget() != this || e->text().isEmpty()) {
+    e->ignore();
+    return;
+  }
+  for (const QChar ch : e->text()) {
+    if (ch.unicode() > 0xFF) continue;
+    const char c = static_cast<char>(ch.unicode());
+    if (c == '\t') {
+      focusTape();
+    } else {
+      DOKEYDOWN(c);
+    }
+  }
+}
+
+void CalcWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint p = clientPoint(e->position(), zoom());
+  DOMOUSEDOWN(p.x(), p.y());
+}
+
+void CalcWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (!wTracking_) return;
+  const QPoint p = clientPoint(e->position(), zoom());
+  TRACKMOUSE(p.x(), p.y());
+}
+
+void CalcWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  if (wTracking_) {
+    const QPoint p = clientPoint(e->position(), zoom());
+    DOMOUSEUP(p.x(), p.y());
+  }
+  wTracking_ = false;
+}
+
+void CalcWidget::DOMOUSEDOWN(int x, int y) {
+  if (window()->focusWidget() == edit_ && !inside(gTAPE, x, y)) focusKeypad();
+  const int16_t i = keyAtPoint(x, y);
+  if (i < 0) return;
+  draw([i](Canvas& c) { drawKeyPressed(c, keyRect(i)); });
+  wInverted_ = true;
+  wTracking_ = true;
+  wTrackingNdx_ = i;
+}
+
+void CalcWidget::TRACKMOUSE(int x, int y) {
+  const int16_t i = wTrackingNdx_;
+  const bool on = inside(keyRect(i), x, y);
+  if (on && !wInverted_) {
+    draw([i](Canvas& c) { drawKeyPressed(c, keyRect(i)); });
+    wInverted_ = true;
+  } else if (!on && wInverted_) {
+    draw([i](Canvas& c) { drawKeyReleased(c, keyRect(i)); });
+    wInverted_ = false;
+  }
+}
+
+void CalcWidget::DOMOUSEUP(int x, int y) {
+  const int16_t i = wTrackingNdx_;
+  if (wInverted_) {
+    draw([i](Canvas& c) { drawKeyReleased(c, keyRect(i)); });
+    wInverted_ = false;
+  }
+  wTracking_ = false;
+  if (inside(keyRect(i), x, y)) {
+    EXECUTEPART(calc_, i);
+    notifyChanged();
+  }
+}
+
+void CalcWidget::DOKEYDOWN(char c) {
+  const int16_t i = keyForChar(c);
+  if (i < 0) return;
+  draw([i](Canvas& canvas) {
+    drawKeyPressed(canvas, keyRect(i));
+    drawKeyReleased(canvas, keyRect(i));
+  });
+  EXECUTEPART(calc_, i);
+  notifyChanged();
+}
+
+void CalcWidget::pressKey(int16_t i) {
+  const Rect k = keyRect(i);
+  const int x = (k.left + k.right) / 2;
+  const int y = (k.top + k.bottom) / 2;
+  DOMOUSEDOWN(x, y);
+  DOMOUSEUP(x, y);
+}
+
+void CalcWidget::focusTape() {
+  edit_->setFocus();
+  endNumberEntry(calc_);
+}
+
+void CalcWidget::focusKeypad() {
+  setFocus();
+  endNumberEntry(calc_);
+}
+
+}  // namespace zelk

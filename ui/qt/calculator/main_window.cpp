@@ -1,0 +1,128 @@
+// The main window's menus, each a table of its items.
+#include "ui/qt/calculator/main_window.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "ui/edit_control.h"
+#include "ui/qt/calculator/about_dialog.h"
+#include "ui/qt/calculator/accessible_calc.h"
+#include "ui/qt/calculator/app_icon.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/view_menu.h"
+#include "ui/qt/files/number_menu.h"
+#include "ui/qt/files/tape_file.h"
+#include "ui/qt/files/tape_printer.h"
+#include "ui/qt/money/cash_flow_window.h"
+#include "ui/qt/money/schedule_window.h"
+#include "ui/qt/platform/menu_items.h"
+
+namespace zelk {
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("Model Zelk"));
+  setWindowIcon(quendralIcon());
+  calc_ = new CalcWidget(this);
+  setCentralWidget(calc_);
+
+  addEditMenu();
+  setUpAccessibility(*calc_);
+  view_ = new ViewMenu(*this, *calc_);
+  menuBar()->addMenu(view_->menu());
+  addMoneyItems();
+  addAboutMenu();
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::addEditMenu() {
+  auto tape = [this](EditCommand cmd) { return [this, cmd] { calc_->tapeCommand(cmd); }; };
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  addMenuItems(*edit, *this,
+               {
+                   {QStringLiteral("cutAction"),
+                    QStringLiteral("Cu&t\tShift+Del"),
+                    {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)},
+                    tape(EditCommand::Cut)},
+                   {QStringLiteral("copyAction"),
+                    QStringLiteral("&Copy\tCtrl+Ins"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_C)},
+                    tape(EditCommand::Copy)},
+                   {QStringLiteral("pasteAction"),
+                    QStringLiteral("&Paste\tShift+Ins"),
+                    {QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_V)},
+                    tape(EditCommand::Paste)},
+                   kMenuSeparator,
+                   {QStringLiteral("clearAction"),
+                    QStringLiteral("C&lear\tDel"),
+                    {QKeySequence(Qt::Key_Delete)},
+                    tape(EditCommand::Clear)},
+                   kMenuSeparator,
+                   {QStringLiteral("copyNumberAction"),
+                    QStringLiteral("Copy &Number\tCtrl+Shift+C"),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                    [this] { copyNumber(*calc_); }},
+                   {QStringLiteral("pasteNumberAction"),
+                    QStringLiteral("Paste N&umber\tCtrl+Shift+V"),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+                    [this] { pasteNumberOrTell(this, *calc_); }},
+                   kMenuSeparator,
+                   {QStringLiteral("saveTapeAction"),
+                    QStringLiteral("Save Tape &As...\tCtrl+S"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                    [this] { saveTapeAs(this, *calc_, tapeFolder_); }},
+                   {QStringLiteral("printTapeAction"),
+                    QStringLiteral("&Print Tape...\tCtrl+P"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                    [this] { printTapeWithDialog(this, *calc_); }},
+               });
+}
+
+void MainWindow::addMoneyItems() {
+  addMenuItems(*view_->menu(), *this,
+               {
+                   kMenuSeparator,
+                   {QStringLiteral("cashFlowAction"),
+                    QStringLiteral("&Cash-Flow Diagram"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                    [this] { showCashFlowWindow(*this, *calc_); }},
+                   {QStringLiteral("scheduleAction"),
+                    QStringLiteral("&Amortization Schedule..."),
+                    {QKeySequence(Qt::CTRL | Qt::Key_M)},
+                    [this] { showScheduleWindow(*this, *calc_); }},
+               });
+}
+
+void MainWindow::addAboutMenu() {
+  QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
+  addMenuItems(*about, *this,
+               {
+                   {QStringLiteral("aboutAction"),
+                    QStringLiteral("&About Calculator..."),
+                    {},
+                    [this] {
+                      AboutDialog box(this);
+                      box.exec();
+                    }},
+                   kMenuSeparator,
+                   {QStringLiteral("keyMapAction"), QStringLiteral("&Show Key Assignments"),
+                    [this](bool on) { calc_->setKeyMapOn(on); }},
+               });
+}
+
+QMenu* MainWindow::viewMenu() const { return view_->menu(); }
+
+void MainWindow::centreOnScreen() {
+  const QScreen* s = screen();
+  if (s == nullptr) return;
+  const QRect area = s->geometry();
+  const QSize outer = frameGeometry().size().expandedTo(sizeHint());
+  move(area.left() + (area.width() - outer.width()) / 2,
+       area.top() + (area.height() - outer.height()) / 2);
+}
+
+}  // namespace zelk

@@ -1,0 +1,37 @@
+// The main window: the picture under a menu bar with the Edit, View and
+// About menus, their accelerators, the About box and the key-assignment
+// toggle.
+#pragma once
+
+#include <QMainWindow>
+
+#include "ui/qt/files/file_dialogs.h"
+
+namespace zelk {
+
+class CalcWidget;
+class ViewMenu;
+
+class MainWindow final : public QMainWindow {
+ public:
+  MainWindow();
+
+  CalcWidget& calc() { return *calc_; }
+  // Zoom and indicators; more View items are added at the end of
+  // view().menu().
+  ViewMenu& view() { return *view_; }
+  QMenu* viewMenu() const;
+  // Places the window in the middle of its screen.
+  void centreOnScreen();
+
+ private:
+  void addEditMenu();
+  void addMoneyItems();
+  void addAboutMenu();
+
+  CalcWidget* calc_;
+  ViewMenu* view_;
+  LastFolder tapeFolder_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,49 @@
+// Save Tape As: the desktop's file dialog, then an atomic write.
+#include "ui/qt/files/tape_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "ui/atomic_file.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/files/file_dialogs.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/platform/user_message.h"
+
+namespace zelk {
+
+QByteArray tapeFileContents(const QString& tapeText) {
+  QByteArray out = tapeText.toUtf8();
+  if (!out.endsWith('\n')) out += '\n';
+  return out;
+}
+
+bool saveTapeFile(const QString& path, const QString& tapeText, QString& why) {
+  const QByteArray bytes = tapeFileContents(tapeText);
+  std::string error;
+  if (writeFileAtomically(QFile::encodeName(path).toStdString(),
+                          std::string(bytes.constData(), static_cast<size_t>(bytes.size())),
+                          error)) {
+    return true;
+  }
+  why = QString::fromStdString(error);
+  return false;
+}
+
+void saveTapeAs(QWidget* parent, CalcWidget& calc, LastFolder& folder) {
+  // Read the tape before the dialog: nothing can change it while the
+  // dialog is open, but the text saved is the text the user saw.
+  const QString text = calc.edit().toPlainText();
+  const QString path = askFileToSave(
+      parent, folder,
+      {QStringLiteral("saveTapeDialog"), QStringLiteral("Save Tape As"), QStringLiteral("tape.txt"),
+       QStringLiteral("Text files (*.txt);;All files (*)"), QStringLiteral("txt")});
+  if (path.isEmpty()) return;
+  QString why;
+  if (!saveTapeFile(path, text, why)) {
+    tellUser(parent, QStringLiteral("The tape could not be saved in %1: %2.")
+                         .arg(QDir::toNativeSeparators(path), why));
+  }
+}
+
+}  // namespace zelk

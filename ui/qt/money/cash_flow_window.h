@@ -1,0 +1,68 @@
+// The cash-flow diagram window beside the calculator: the diagram of the
+// five financial registers, following them live, sharp at the window's
+// zoom, and said in one sentence for screen readers.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "ui/cash_flow.h"
+#include "ui/cash_flow_painter.h"
+#include "ui/qt/platform/framebuffer_widget.h"
+
+namespace zelk {
+
+class CalcWidget;
+
+class CashFlowView final : public FramebufferWidget {
+ public:
+  explicit CashFlowView(CalcWidget& calc, QWidget* parent = nullptr);
+
+  // Looks at the registers again; redraws when what they describe changed.
+  void refresh();
+  const CashFlowModel& model() const { return model_; }
+  const CashFlowGeometry& layout() const { return geometry_; }
+  // The size in the picture's own pixels.
+  QSize clientSize() const override;
+
+ protected:
+  void drawPicture() override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  struct Seen {
+    std::array<double, 5> regs{};
+    int begin = -1;
+    std::string format;
+    bool operator==(const Seen& o) const;
+  };
+  Seen look() const;
+  // A new framebuffer with the diagram drawn in it.
+  void render();
+
+  CalcWidget& calc_;
+  CashFlowModel model_;
+  CashFlowGeometry geometry_;
+  Seen seen_;
+};
+
+class CashFlowWindow final : public QWidget {
+ public:
+  CashFlowWindow(CalcWidget& calc, QWidget* parent);
+  CashFlowView& view() { return *view_; }
+  // Shows the window beside `main`, or on top when already shown.
+  void showBeside(const QWidget& main);
+
+ private:
+  // A new zoom of the calculator keeps the diagram's own size.
+  void followZoom();
+
+  CashFlowView* view_;
+};
+
+// The diagram window of `main` beside it, made the first time it is asked
+// for.
+void showCashFlowWindow(QWidget& main, CalcWidget& calc);
+
+}  // namespace zelk

@@ -1,0 +1,35 @@
+// The chart under the schedule's table: the balance and the cumulative
+// interest over the periods, drawn by the Qt-free chart painter into the
+// widget's framebuffer.
+#pragma once
+
+#include "ui/canvas.h"
+#include "ui/qt/platform/framebuffer_widget.h"
+#include "ui/schedule_chart_painter.h"
+
+namespace zelk {
+
+class AmortizationSchedule;
+
+class ScheduleChart final : public FramebufferWidget {
+ public:
+  explicit ScheduleChart(QWidget* parent = nullptr);
+
+  // The schedule to draw (or none); it must outlive its use here.
+  void setSchedule(const AmortizationSchedule* schedule);
+  // The plot's area in the widget's pixels.
+  Rect plotArea() const { return scheduleChartPlotArea(width(), height()); }
+
+ protected:
+  QSize clientSize() const override { return size(); }
+  void drawPicture() override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // A new framebuffer with the chart drawn in it.
+  void render();
+
+  const AmortizationSchedule* schedule_ = nullptr;
+};
+
+}  // namespace zelk

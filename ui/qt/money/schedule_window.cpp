@@ -1,0 +1,248 @@
+// The schedule window and its commands.
+#include "ui/qt/money/schedule_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/calculator.h"
+#include "engine/display.h"
+#include "finance/amortization_schedule.h"
+#include "ui/atomic_file.h"
+#include "ui/grouped_number.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/money/schedule_chart.h"
+#include "ui/qt/money/schedule_model.h"
+#include "ui/qt/money/schedule_printer.h"
+#include "ui/qt/platform/user_message.h"
+#include "ui/schedule_csv.h"
+
+namespace zelk {
+
+namespace {
+
+QString shown(const Calculator& calc, double v) {
+  return QString::fromStdString(groupedNumber(formatForDisplay(calc, v)));
+}
+
+// Rows written to the file at a time.
+constexpr long kCsvChunk = 4096;
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(CalcWidget& calc, QWidget* parent)
+    : QWidget(parent, Qt::Window), calc_(calc) {
+  setObjectName(QStringLiteral("scheduleWindow"));
+  setWindowTitle(QStringLiteral("Amortization Schedule"));
+  auto* layout = new QVBoxLayout(this);
+
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("scheduleNote"));
+  note_->setWordWrap(true);
+  note_->setTextFormat(Qt::RichText);
+  note_->setTextInteractionFlags(Qt::TextBrowserInteraction);
+  layout->addWidget(note_);
+
+  auto* tools = new QHBoxLayout;
+  group_ = new QCheckBox(QStringLiteral("Group by &year (12 periods)"), this);
+  auto* copy = new QPushButton(QStringLiteral("&Copy Rows"), this);
+  auto* csv = new QPushButton(QStringLiteral("&Export CSV..."), this);
+  auto* print = new QPushButton(QStringLiteral("&Print..."), this);
+  copy->setObjectName(QStringLiteral("copyRows"));
+  csv->setObjectName(QStringLiteral("exportCsv"));
+  print->setObjectName(QStringLiteral("printSchedule"));
+  tools->addWidget(group_);
+  tools->addStretch(1);
+  tools->addWidget(copy);
+  tools->addWidget(csv);
+  tools->addWidget(print);
+  layout->addLayout(tools);
+
+  model_ = new ScheduleModel(this);
+  table_ = new QTableView(this);
+  table_->setModel(model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setAlternatingRowColors(true);
+  table_->setWordWrap(false);
+  // Every row the same height: the view then never asks a million rows
+  // for their size.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setAccessibleName(QStringLiteral("Amortization schedule"));
+  layout->addWidget(table_, 1);
+
+  chart_ = new ScheduleChart(this);
+  layout->addWidget(chart_);
+
+  auto* copyKey = new QAction(this);
+  copyKey->setShortcut(QKeySequence::Copy);
+  copyKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  table_->addAction(copyKey);
+  connect(copyKey, &QAction::triggered, this, [this] { copySelection(); });
+  connect(copy, &QPushButton::clicked, this, [this] { copySelection(); });
+  connect(csv, &QPushButton::clicked, this, [this] { exportWithDialog(); });
+  connect(print, &QPushButton::clicked, this, [this] { printWithDialog(); });
+  connect(group_, &QCheckBox::toggled, this, [this](bool on) {
+    // Keep the first row in view where it was.
+    const QModelIndex top = table_->indexAt(QPoint(0, 0));
+    const ScheduleModel::Entry e =
+        top.isValid() ? model_->entry(top.row()) : ScheduleModel::Entry{};
+    model_->setGroupByYear(on);
+    if (top.isValid()) {
+      const long period = e.subtotal ? e.number * ScheduleModel::kPeriodsPerYear : e.number;
+      table_->scrollTo(model_->index(model_->rowOfPeriod(period), 0),
+                       QAbstractItemView::PositionAtTop);
+    }
+  });
+  connect(note_, &QLabel::linkActivated, this, [this] {
+    if (const AmortizationSchedule* s = model_->schedule(); s && s->firstRowPaidOff() > 0) {
+      const QModelIndex i = model_->index(model_->rowOfPeriod(s->firstRowPaidOff()), 0);
+      table_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+      table_->selectRow(i.row());
+    }
+  });
+  resize(760, 640);
+}
+
+void ScheduleWindow::reload() {
+  const Calculator& calc = calc_.calculator();
+  std::string why;
+  std::optional<AmortizationSchedule> s = AmortizationSchedule::fromRegisters(calc, why);
+  QStringList lines;
+  if (!s) {
+    title_ = QStringLiteral("No schedule");
+    lines
+        << QStringLiteral("No schedule yet: %1.").arg(QString::fromStdString(why).toHtmlEscaped());
+  } else {
+    const double rate = calc.regs.gFinRegs[Reg_I].gRegister;
+    const double pmt = calc.regs.gFinRegs[Reg_PMT].gRegister;
+    const double pv = calc.regs.gFinRegs[Reg_PV].gRegister;
+    title_ = QStringLiteral("%1 %2 of %3 on a balance of %4 at %5 % per period")
+                 .arg(QString::number(s->periods()),
+                      s->periods() == 1 ? QStringLiteral("payment") : QStringLiteral("payments"),
+                      shown(calc, std::fabs(pmt)), shown(calc, pv),
+                      QString::number(rate, 'f', calc.display.wDecPlaces));
+    lines << title_.toHtmlEscaped() + QLatin1Char('.');
+    if (s->beginMode()) {
+      lines << QStringLiteral(
+          "<b>Payments at the beginning of each period (BEG):</b> the first payment reduces the "
+          "balance before any interest. The AMORT key itself treats each payment as falling at "
+          "the end of its period.");
+    }
+    if (const long paid = s->firstRowPaidOff(); paid > 0) {
+      lines << QStringLiteral(
+                   "The balance first falls to 0 or below in "
+                   "<a href=\"#paid-off\">period %1</a> (marked).")
+                   .arg(paid);
+    }
+  }
+  note_->setText(lines.join(QStringLiteral("<br>")));
+  model_->setSchedule(std::move(s), calc.display.wDecPlaces);
+  chart_->setSchedule(model_->schedule());
+  chart_->setVisible(model_->schedule() != nullptr);
+  table_->scrollToTop();
+}
+
+QList<int> ScheduleWindow::selectedRows() const {
+  QList<int> rows;
+  const QItemSelection selection = table_->selectionModel()->selection();
+  for (const QItemSelectionRange& r : selection) {
+    for (int row = r.top(); row <= r.bottom(); ++row) rows << row;
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+void ScheduleWindow::copySelection() {
+  const QList<int> rows = selectedRows();
+  if (rows.isEmpty()) return;
+  QApplication::clipboard()->setText(model_->tabSeparated(rows));
+}
+
+bool ScheduleWindow::exportCsv(const QString& path, QString& error) {
+  const AmortizationSchedule* s = model_->schedule();
+  if (s == nullptr) {
+    error = QStringLiteral("the registers describe no schedule");
+    return false;
+  }
+  std::string text = scheduleCsvHeader();
+  for (long first = 1; first <= s->periods(); first += kCsvChunk) {
+    for (const ScheduleRow& r : s->rows(first, kCsvChunk)) text += scheduleCsvRow(r);
+  }
+  std::string why;
+  if (writeFileAtomically(QFile::encodeName(path).toStdString(), text, why)) return true;
+  error = QString::fromStdString(why);
+  return false;
+}
+
+void ScheduleWindow::exportWithDialog() {
+  if (model_->schedule() == nullptr) return;
+  const QString path =
+      askFileToSave(this, csvFolder_,
+                    {QStringLiteral("exportScheduleDialog"),
+                     QStringLiteral("Export Schedule as CSV"), QStringLiteral("schedule.csv"),
+                     QStringLiteral("CSV files (*.csv);;All files (*)"), QStringLiteral("csv")});
+  if (path.isEmpty()) return;
+  QString why;
+  if (!exportCsv(path, why)) {
+    tellUser(this, QStringLiteral("The schedule could not be saved in %1: %2.")
+                       .arg(QDir::toNativeSeparators(path), why));
+  }
+}
+
+void ScheduleWindow::printWithDialog() {
+  if (model_->schedule() == nullptr) return;
+  QPrinter printer(QPrinter::HighResolution);
+  const QList<int> selected = selectedRows();
+  const PrintRequest request{
+      QStringLiteral("printScheduleDialog"), QStringLiteral("Print Schedule"),
+      QStringLiteral("Zelk amortization schedule"), QStringLiteral("schedule.pdf")};
+  if (!askToPrint(this, printer, request, [&selected](QPrintDialog& dialog) {
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selected.size() > 1);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+      })) {
+    return;
+  }
+  QList<int> rows = selected;
+  if (printer.printRange() != QPrinter::Selection || rows.isEmpty()) {
+    rows.clear();
+    const int count = model_->rowCount();
+    rows.reserve(count);
+    for (int r = 0; r < count; ++r) rows << r;
+  }
+  if (printSchedule(printer, *model_, rows, title_, QDateTime::currentDateTime()) == 0) {
+    tellUser(this,
+             QStringLiteral("The schedule could not be printed: %1.").arg(printFailure(printer)));
+  }
+}
+
+void showScheduleWindow(QWidget& main, CalcWidget& calc) {
+  auto* w =
+      main.findChild<ScheduleWindow*>(QStringLiteral("scheduleWindow"), Qt::FindDirectChildrenOnly);
+  if (w == nullptr) w = new ScheduleWindow(calc, &main);
+  w->reload();
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+}  // namespace zelk

@@ -1,0 +1,62 @@
+// The amortization schedule window: what the loan is, a table of its
+// payments computed on demand, yearly subtotals on request, a chart of the
+// balance and the interest, and copy, CSV export and printing. It reads
+// the registers when opened and changes none.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include "ui/qt/files/file_dialogs.h"
+
+class QCheckBox;
+class QLabel;
+class QTableView;
+
+namespace zelk {
+
+class CalcWidget;
+class ScheduleChart;
+class ScheduleModel;
+
+class ScheduleWindow final : public QWidget {
+ public:
+  ScheduleWindow(CalcWidget& calc, QWidget* parent);
+
+  // Reads the registers again and shows their schedule from period 1.
+  void reload();
+  ScheduleModel& model() { return *model_; }
+  QTableView& table() { return *table_; }
+  ScheduleChart& chart() { return *chart_; }
+  QLabel& note() { return *note_; }
+  QCheckBox& groupByYear() { return *group_; }
+  // The loan in one line, the title of the printed schedule.
+  QString title() const { return title_; }
+
+  // Selected rows to the clipboard as tab-separated text.
+  void copySelection();
+  // The whole schedule as CSV; false with a reason when it could not be
+  // written.
+  bool exportCsv(const QString& path, QString& error);
+  void exportWithDialog();
+  void printWithDialog();
+  // The rows chosen in the table, in order.
+  QList<int> selectedRows() const;
+
+ private:
+  CalcWidget& calc_;
+  ScheduleModel* model_;
+  QTableView* table_;
+  ScheduleChart* chart_;
+  QLabel* note_;
+  QCheckBox* group_;
+  QString title_;
+  LastFolder csvFolder_;
+};
+
+// The schedule window of `main`, made the first time it is asked for, with
+// the schedule the registers describe now.
+void showScheduleWindow(QWidget& main, CalcWidget& calc);
+
+}  // namespace zelk

@@ -1,0 +1,167 @@
+// The tape's text control.
+#include "ui/qt/platform/edit_control_qt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace zelk {
+
+bool isEditAccelerator(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+  const int key = e.key();
+  if (key == Qt::Key_Delete) return mods == Qt::NoModifier || mods == Qt::ShiftModifier;
+  if (key == Qt::Key_Insert) return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
+  if (key == Qt::Key_X || key == Qt::Key_C || key == Qt::Key_V) return mods == Qt::ControlModifier;
+  return false;
+}
+
+QtEditControl::QtEditControl(int limit, QWidget* parent) : QPlainTextEdit(parent), limit_(limit) {
+  setFrameShape(QFrame::NoFrame);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The tape only grows: an undo history would grow with it.
+  setUndoRedoEnabled(false);
+  document()->setDocumentMargin(0);
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(Qt::AlignRight);
+  document()->setDefaultTextOption(option);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { notifyChange(); });
+}
+
+int QtEditControl::toDoc(int index) const {
+  const QTextDocument* d = document();
+  // Line b starts at tape index position(b) + b: each earlier break counts two.
+  int lo = 0;
+  int hi = d->blockCount() - 1;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (d->findBlockByNumber(mid).position() + mid <= index) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  const QTextBlock b = d->findBlockByNumber(lo);
+  const int offset = std::clamp(index - (b.position() + lo), 0, b.length() - 1);
+  return b.position() + offset;
+}
+
+int QtEditControl::toIndex(int pos) const { return pos + document()->findBlock(pos).blockNumber(); }
+
+int QtEditControl::textLength() const {
+  const QTextDocument* d = document();
+  return d->characterCount() - 1 + d->blockCount() - 1;
+}
+
+void QtEditControl::setSel(int start, int end) {
+  const int n = textLength();
+  QTextCursor c(document());
+  c.setPosition(toDoc(std::clamp(start, 0, n)));
+  c.setPosition(toDoc(std::clamp(end, 0, n)), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+  ensureCursorVisible();
+}
+
+int QtEditControl::selStart() const { return toIndex(textCursor().selectionStart()); }
+
+int QtEditControl::selEnd() const { return toIndex(textCursor().selectionEnd()); }
+
+void QtEditControl::replaceSelection(QString text) {
+  QTextCursor c = textCursor();
+  const int removed = toIndex(c.selectionEnd()) - toIndex(c.selectionStart());
+  const int room = limit_ - (textLength() - removed);
+  if (room <= 0 && removed == 0) return;
+  // Cut what does not fit, counting each break as two characters.
+  int used = 0;
+  qsizetype keep = 0;
+  while (keep < text.size()) {
+    const int w = text[keep] == QLatin1Char('\n') ? 2 : 1;
+    if (used + w > room) break;
+    used += w;
+    ++keep;
+  }
+  text.truncate(keep);
+  if (text.isEmpty() && removed == 0) return;
+  c.insertText(text);
+  setTextCursor(c);
+  ensureCursorVisible();
+}
+
+void QtEditControl::replaceSel(std::string_view text) {
+  QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  replaceSelection(std::move(s));
+}
+
+int QtEditControl::lineCount() const { return document()->blockCount(); }
+
+int QtEditControl::lineStart(int line) const {
+  if (line < 0 || line >= document()->blockCount()) return -1;
+  return document()->findBlockByNumber(line).position() + line;
+}
+
+int QtEditControl::caretLineLength() const {
+  return document()->findBlock(textCursor().selectionStart()).length() - 1;
+}
+
+void QtEditControl::lineScroll(int lines) {
+  QScrollBar* v = verticalScrollBar();
+  v->setValue(v->value() + lines);
+}
+
+int QtEditControl::firstVisibleLine() const { return verticalScrollBar()->value(); }
+
+std::string QtEditControl::text() const {
+  QString s = toPlainText();
+  s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return s.toLatin1().toStdString();
+}
+
+void QtEditControl::copy() {
+  if (textCursor().hasSelection()) QPlainTextEdit::copy();
+}
+
+void QtEditControl::cut() {
+  if (textCursor().hasSelection()) QPlainTextEdit::cut();
+}
+
+void QtEditControl::paste() {
+  QString s = QGuiApplication::clipboard()->text();
+  if (s.isEmpty()) return;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  replaceSelection(std::move(s));
+}
+
+void QtEditControl::clear() {
+  QTextCursor c = textCursor();
+  if (!c.hasSelection()) return;
+  c.removeSelectedText();
+  setTextCursor(c);
+}
+
+bool QtEditControl::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride && isEditAccelerator(*static_cast<QKeyEvent*>(e))) {
+    // The window's Edit commands come first, as accelerators.
+    e->ignore();
+    return true;
+  }
+  if (e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape) {
+      if (onLeave_) onLeave_();
+      // Escape goes on to the control, which ignores it; a Tab character
+      // does not belong in the tape.
+      if (key != Qt::Key_Escape) return true;
+    }
+  }
+  return QPlainTextEdit::event(e);
+}
+
+}  // namespace zelk

@@ -1,0 +1,22 @@
+// Display text into the picture, tape lines into the tape.
+#include "ui/qt/platform/qt_front_end.h"
+
+#include "ui/painter.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/tape.h"
+
+namespace zelk {
+
+void QtFrontEnd::drawDisplayText(std::string_view text) {
+  widget_.draw([text](Canvas& c) { zelk::drawDisplayText(c, text); });
+}
+
+void QtFrontEnd::drawErrorText(std::string_view text) {
+  widget_.draw([text](Canvas& c) { drawErrorDisplay(c, text); });
+}
+
+void QtFrontEnd::appendTapeLine(std::string_view line) { tape_.appendLine(line); }
+
+void QtFrontEnd::rewriteLastTapeLine(std::string_view line) { tape_.rewriteLastLine(line); }
+
+}  // namespace zelk
