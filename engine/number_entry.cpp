@@ -8,6 +8,7 @@
 #include "engine/c_locale.h"
 #include "engine/calculator.h"
 #include "engine/display.h"
+#include "engine/entry_marks.h"
 #include "engine/registers.h"
 
 namespace zelk {
@@ -63,12 +64,12 @@ void FUNCT_EIGHT(Calculator& calc) { digitKey(calc, '8', 8); }
 void FUNCT_NINE(Calculator& calc) { digitKey(calc, '9', 9); }
 void FUNCT_ZERO(Calculator& calc) { DOINPUTCHAR(calc, '0'); }
 
-void DOINPUTCHAR(Calculator& calc, char wChar) {
-  if (calc.dispatch.gPromptFlag != 0) {
-    INSERTPROMPTCHAR(calc, wChar);
-    return;
-  }
+namespace {
+
+// DOINPUTCHAR's steps 2 to 4, one character into the number.
+void typeChar(Calculator& calc, char wChar) {
   if (calc.entry.gInputActive == 0) {
+    keepEntryStart(calc);
     calc.entry.gInputActive = 1;
     INIT_LEDSTR(calc);
     INSERTTAPESTR(calc);  // an empty line that follows the typing
@@ -78,6 +79,19 @@ void DOINPUTCHAR(Calculator& calc, char wChar) {
   if (calc.display.gLEDStr[0] == ' ') INSERTINPUTCHAR(calc, wChar);
   // Read back even when the character was dropped.
   X(calc) = readTypedNumber(calc.display.gLEDStr);
+}
+
+}  // namespace
+
+void DOINPUTCHAR(Calculator& calc, char wChar) {
+  if (calc.dispatch.gPromptFlag != 0) {
+    INSERTPROMPTCHAR(calc, wChar);
+    return;
+  }
+  const bool running = calc.entry.gInputActive != 0;
+  const EntryMark before = currentEntryMark(calc);
+  typeChar(calc, wChar);
+  if (running) keepEntryMark(calc, before);
 }
 
 void INIT_LEDSTR(Calculator& calc) {
@@ -102,13 +116,17 @@ void FUNCT_DECIMALPT(Calculator& calc) {
 void FUNCT_EEX(Calculator& calc) {
   const char* s = calc.display.gLEDStr;
   if (calc.entry.gInputActive == 1 && s[0] == ' ' && s[1] == ' ') {
-    DOINPUTCHAR(calc, 'E');
-    DOINPUTCHAR(calc, '+');
+    // The marker and its sign are one character to Backspace.
+    const EntryMark before = currentEntryMark(calc);
+    typeChar(calc, 'E');
+    typeChar(calc, '+');
+    keepEntryMark(calc, before);
   }
 }
 
 void FUNCT_CHS(Calculator& calc) {
   char* s = calc.display.gLEDStr;
+  const EntryMark before = currentEntryMark(calc);
   if (calc.entry.gInputActive == 0) {
     X(calc) = 0 - X(calc);  // 0 stays +0
   } else {
@@ -129,6 +147,7 @@ void FUNCT_CHS(Calculator& calc) {
         s[p - 1] = '-';
       }
     }
+    keepEntryMark(calc, before);
   }
   DRAWLEDONLY(calc);
   UPDATETAPESTR(calc);

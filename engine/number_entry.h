@@ -36,6 +36,20 @@ void setDisplayDecimals(Calculator& calc, int16_t places);
 // (false, nothing changed) while a register prompt is open.
 bool enterNumber(Calculator& calc, double value);
 
+// Backspace: takes back the last character of the number being typed (a
+// digit, the point, EEX with its sign, a change of sign), leaving the
+// calculator, the display and the tape as if it had not been typed; the
+// last character taken back leaves them as before the number's first
+// character, stack and tape included. False, and nothing changed, when no
+// number is being typed.
+bool backspaceEntry(Calculator& calc);
+
+// Called by the dispatcher as a key press starts and ends: a number begun
+// by the key keeps the keystroke counter and the error as the key found
+// them, which the key clears before the number's first character.
+void noteKeyPressStart(Calculator& calc);
+void noteKeyPressEnd(Calculator& calc);
+
 // Reads a display text as a number the way typed entry does: leading
 // blanks, a sign, digits and a point, an exponent, as far as they go.
 double readTypedNumber(const char* text);
