@@ -5,7 +5,6 @@
 
 #include "engine/number_entry.h"
 #include "support/calc_fixture.h"
-#include "ui/tape.h"
 
 namespace zelk::test {
 namespace {
@@ -15,12 +14,7 @@ namespace {
 struct Rig {
   explicit Rig(bool fullTape) {
     fe.attach(calc);
-    if (!fullTape) return;
-    std::string text = "          0.00";
-    for (int k = 0; text.size() < kTapeLimit - 40; ++k)
-      text += "\r\n" + std::to_string(k * 7) + ".25";
-    text += "\r\n" + std::string(kTapeLimit - text.size() - 2, '=');
-    fe.tape().restore(text);
+    if (fullTape) fillTape(fe);
   }
   HeadlessFrontEnd fe;
   Calculator calc;
