@@ -70,25 +70,17 @@ void keepEntryMark(Calculator& calc, const EntryMark& before) {
       return;
     }
   }
+  pushEntryMark(calc, before);
+}
+
+void pushEntryMark(Calculator& calc, const EntryMark& before) {
+  EntryState& e = calc.entry;
   if (e.markCount == kEntryMarkCount) {
     std::memmove(e.marks, e.marks + 1, sizeof e.marks - sizeof e.marks[0]);
     --e.markCount;
   }
   e.marks[e.markCount++] = before;
 }
-
-void noteKeyPressStart(Calculator& calc) {
-  // A running entry keeps the start it has.
-  if (calc.entry.gInputActive != 0) return;
-  EntryStart& s = calc.entry.start;
-  s.gFinStoCalc = calc.dispatch.gFinStoCalc;
-  s.gMsgActive = calc.display.gMsgActive;
-  s.lastErrorNumber = calc.display.lastErrorNumber;
-  s.lastErrorReason = calc.display.lastErrorReason;
-  s.keyNoted = 1;
-}
-
-void noteKeyPressEnd(Calculator& calc) { calc.entry.start.keyNoted = 0; }
 
 bool backspaceEntry(Calculator& calc) {
   EntryState& e = calc.entry;

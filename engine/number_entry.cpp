@@ -88,10 +88,18 @@ void DOINPUTCHAR(Calculator& calc, char wChar) {
     INSERTPROMPTCHAR(calc, wChar);
     return;
   }
-  const bool running = calc.entry.gInputActive != 0;
+  if (calc.entry.gInputActive == 0) {
+    typeChar(calc, wChar);  // the entry's start is kept instead
+    return;
+  }
   const EntryMark before = currentEntryMark(calc);
+  const bool placed = calc.display.gLEDStr[0] == ' ';
   typeChar(calc, wChar);
-  if (running) keepEntryMark(calc, before);
+  if (placed) {
+    pushEntryMark(calc, before);
+  } else {
+    keepEntryMark(calc, before);
+  }
 }
 
 void INIT_LEDSTR(Calculator& calc) {
@@ -120,16 +128,16 @@ void FUNCT_EEX(Calculator& calc) {
     const EntryMark before = currentEntryMark(calc);
     typeChar(calc, 'E');
     typeChar(calc, '+');
-    keepEntryMark(calc, before);
+    pushEntryMark(calc, before);
   }
 }
 
 void FUNCT_CHS(Calculator& calc) {
   char* s = calc.display.gLEDStr;
-  const EntryMark before = currentEntryMark(calc);
   if (calc.entry.gInputActive == 0) {
     X(calc) = 0 - X(calc);  // 0 stays +0
   } else {
+    const EntryMark before = currentEntryMark(calc);
     int p = 0;
     while (p < kDisplayWidth && s[p] == ' ') ++p;
     const char* e = static_cast<const char*>(std::memchr(s, 'E', kDisplayWidth));

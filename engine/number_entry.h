@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace zelk {
+#include "engine/calculator.h"
 
-struct Calculator;
+namespace zelk {
 
 void FUNCT_ONE(Calculator& calc);
 void FUNCT_TWO(Calculator& calc);
@@ -47,8 +47,17 @@ bool backspaceEntry(Calculator& calc);
 // Called by the dispatcher as a key press starts and ends: a number begun
 // by the key keeps the keystroke counter and the error as the key found
 // them, which the key clears before the number's first character.
-void noteKeyPressStart(Calculator& calc);
-void noteKeyPressEnd(Calculator& calc);
+inline void noteKeyPressStart(Calculator& calc) {
+  // A running entry keeps the start it has.
+  if (calc.entry.gInputActive != 0) return;
+  EntryStart& s = calc.entry.start;
+  s.gFinStoCalc = calc.dispatch.gFinStoCalc;
+  s.gMsgActive = calc.display.gMsgActive;
+  s.lastErrorNumber = calc.display.lastErrorNumber;
+  s.lastErrorReason = calc.display.lastErrorReason;
+  s.keyNoted = 1;
+}
+inline void noteKeyPressEnd(Calculator& calc) { calc.entry.start.keyNoted = 0; }
 
 // Reads a display text as a number the way typed entry does: leading
 // blanks, a sign, digits and a point, an exponent, as far as they go.

@@ -36,10 +36,14 @@ void Tape::restore(std::string_view text) {
 
 void Tape::replaceRange(int start, int end, std::string_view text) {
   edit_.setSel(start, end);
-  if (listener_ == nullptr) {
+  if (listener_ != nullptr) {
+    replaceAndTell(start, end, text);
+  } else {
     edit_.replaceSel(text);
-    return;
   }
+}
+
+void Tape::replaceAndTell(int start, int end, std::string_view text) {
   const int n = edit_.textLength();
   const int from = std::clamp(std::min(start, end), 0, n);
   const int to = std::clamp(std::max(start, end), 0, n);
@@ -60,13 +64,18 @@ void Tape::caretToEnd() {
 void Tape::makeRoom(int extra) {
   // Whole lines go, oldest first, never the last one.
   while (edit_.textLength() + extra > edit_.limitText() && edit_.lineCount() > 1) {
-    const int secondLine = edit_.lineStart(1);
-    if (secondLine <= 0) break;
-    edit_.appendText(0, secondLine, dropped_);
-    replaceRange(0, secondLine, {});
-    caretToEnd();
-    if (currThumbPos_ > 0) --currThumbPos_;
+    if (!dropOldestLine()) break;
   }
+}
+
+bool Tape::dropOldestLine() {
+  const int secondLine = edit_.lineStart(1);
+  if (secondLine <= 0) return false;
+  edit_.appendText(0, secondLine, dropped_);
+  replaceRange(0, secondLine, {});
+  caretToEnd();
+  if (currThumbPos_ > 0) --currThumbPos_;
+  return true;
 }
 
 void Tape::putBackDropped() {

@@ -55,12 +55,15 @@ class Tape {
  private:
   // Drops the oldest whole lines until `extra` more characters fit.
   void makeRoom(int extra);
+  bool dropOldestLine();
   // Puts back the newest lines makeRoom dropped for the last line, as many
   // as fit now that it is shorter.
   void putBackDropped();
   // Replaces the text from `start` to `end` (either order) and tells the
   // listener; the caret ends after the new text.
   void replaceRange(int start, int end, std::string_view text);
+  // The same once the selection is made, with a listener to tell.
+  void replaceAndTell(int start, int end, std::string_view text);
   void caretToEnd();
 
   EditControl& edit_;
