@@ -40,7 +40,10 @@ void KeyHistory::takeOutsideChanges() {
 
 void KeyHistory::dropRedo() {
   if (cursor_ == count_) return;
-  if (cursor_ > 0) newestAfter_ = at(cursor_).before;
+  if (cursor_ > 0) {
+    newestAfter_ = at(cursor_).before;
+    newestDroppedAfter_ = at(cursor_).droppedBefore;
+  }
   count_ = cursor_;
 }
 
@@ -63,6 +66,7 @@ KeyHistory::Step& KeyHistory::openStep(TapeScope scope) {
   }
   Step& s = ring_[static_cast<size_t>(openSlot_)];
   s.before = calc_;
+  s.droppedBefore.assign(tape_.droppedLines());
   s.tape.clear();
   s.thumbBefore = tape_.currThumbPos();
   scope_ = scope;
@@ -93,6 +97,7 @@ void KeyHistory::end() {
   }
   s.thumbAfter = tape_.currThumbPos();
   newestAfter_ = calc_;
+  newestDroppedAfter_.assign(tape_.droppedLines());
   cursor_ = ++count_;
   tapeStamp_ = edit_.changeCount();
 }
@@ -126,10 +131,11 @@ bool KeyHistory::endNumberEntry(std::string name) {
   return true;
 }
 
-void KeyHistory::putBack(const Calculator& state, int16_t thumb) {
+void KeyHistory::putBack(const Calculator& state, int16_t thumb, std::string_view dropped) {
   FrontEnd* fe = calc_.frontEnd;
   calc_ = state;
   calc_.frontEnd = fe;
+  tape_.setDroppedLines(dropped);
   if (tape_.currThumbPos() != thumb) tape_.scroll(ScrollRequest::ThumbPosition, thumb);
   showDisplayString(calc_);
   tapeStamp_ = edit_.changeCount();
@@ -142,7 +148,7 @@ bool KeyHistory::undo() {
   --cursor_;
   Step& s = at(cursor_);
   s.tape.undo(edit_);
-  putBack(s.before, s.thumbBefore);
+  putBack(s.before, s.thumbBefore, s.droppedBefore);
   return true;
 }
 
@@ -153,7 +159,11 @@ bool KeyHistory::redo() {
   Step& s = at(cursor_);
   ++cursor_;
   s.tape.redo(edit_);
-  putBack(cursor_ < count_ ? at(cursor_).before : newestAfter_, s.thumbAfter);
+  if (cursor_ < count_) {
+    putBack(at(cursor_).before, s.thumbAfter, at(cursor_).droppedBefore);
+  } else {
+    putBack(newestAfter_, s.thumbAfter, newestDroppedAfter_);
+  }
   return true;
 }
 
@@ -178,7 +188,9 @@ size_t KeyHistory::memoryBytes() const {
   size_t bytes = sizeof *this + ring_.capacity() * sizeof(Step) + wholeText_.capacity();
   for (const Step& s : ring_) {
     bytes += s.tape.heapBytes();
-    if (s.name.capacity() > std::string().capacity()) bytes += s.name.capacity() + 1;
+    for (const std::string* text : {&s.name, &s.droppedBefore}) {
+      if (text->capacity() > std::string().capacity()) bytes += text->capacity() + 1;
+    }
   }
   return bytes;
 }

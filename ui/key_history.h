@@ -94,6 +94,7 @@ class KeyHistory final : private TapeEditListener {
     int16_t thumbAfter = 0;
     Calculator before;
     TapeChange tape;
+    std::string droppedBefore;  // the tape's dropped lines before the step
   };
 
   bool usable() const { return !open_ && edit_.changeCount() == tapeStamp_; }
@@ -104,7 +105,7 @@ class KeyHistory final : private TapeEditListener {
   std::string nameOf(const Step& s) const;
   void takeOutsideChanges();
   void dropRedo();
-  void putBack(const Calculator& state, int16_t thumb);
+  void putBack(const Calculator& state, int16_t thumb, std::string_view dropped);
 
   Calculator& calc_;
   Tape& tape_;
@@ -115,6 +116,7 @@ class KeyHistory final : private TapeEditListener {
   int count_ = 0;   // steps kept
   int cursor_ = 0;  // steps done; those after it can be redone
   Calculator newestAfter_;
+  std::string newestDroppedAfter_;
   unsigned long tapeStamp_ = 0;  // the edit control's change count as the history left it
   bool open_ = false;
   TapeScope scope_ = TapeScope::Writes;

@@ -41,6 +41,11 @@ class Tape {
   // emptied instead), and the lines a full tape dropped for it come back.
   void removeLastLine();
 
+  // The lines a full tape dropped for its last line, which come back as
+  // that line gets shorter: part of the tape's state for an undo history.
+  std::string_view droppedLines() const { return dropped_; }
+  void setDroppedLines(std::string_view lines) { dropped_.assign(lines); }
+
   // At most one listener; nullptr removes it.
   void setEditListener(TapeEditListener* listener) { listener_ = listener; }
 

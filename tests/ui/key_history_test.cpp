@@ -139,6 +139,30 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"FullTapeBackspacePutsBack", "1234567890", Act::Backspace, 0, "Backspace", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A full tape drops lines as a number grows and puts them back as it
+// shrinks; after undo or redo, Backspace must still put back exactly those.
+TEST(KeyHistory, BackspaceOnFullTapeAfterUndoAndRedo) {
+  const std::string digits = "1234567890";
+  for (int undone = 0; undone < 10; ++undone) {
+    for (int back = 1; undone + back <= 10; ++back) {
+      for (bool redoFirst : {false, true}) {
+        Rig r(true);
+        r.press(digits);
+        for (int k = 0; k < undone; ++k) r.history.undo();
+        if (redoFirst && undone > 0) {
+          r.history.undo();
+          r.history.redo();
+        }
+        for (int k = 0; k < back; ++k) ASSERT_TRUE(r.history.backspace());
+        Rig typed(true);
+        typed.press(digits.substr(0, static_cast<size_t>(10 - undone - back)));
+        expectSeen(r, Seen(typed),
+                   std::to_string(undone) + " undone, " + std::to_string(back) + " taken back");
+      }
+    }
+  }
+}
+
 // Undo step by step to the start and redo back to the end.
 TEST(KeyHistory, ManyStepsBackAndForth) {
   Rig r;
