@@ -40,10 +40,46 @@ struct Registers {
   gDataReg gFinRegs[kFinRegCount];
 };
 
-// Number entry and the stack-lift protocol.
+// 20 characters and the terminator: the longest fixed-point text
+// (nine decimals, ten integer digits and a sign) fits.
+inline constexpr int kLEDStrSize = 21;
+inline constexpr int kDisplayWidth = 14;
+inline constexpr int kErrorTextWidth = 7;
+
+// A running number entry as it stood before one of its characters: the
+// typed text and the value X held, for Backspace to go back to.
+struct EntryMark {
+  char text[kDisplayWidth];
+  double x;
+};
+// More than a 14-character entry with a sign change after every
+// character needs; beyond it the oldest marks go.
+inline constexpr int kEntryMarkCount = 32;
+
+// What the first character of a number changed: the stack before its
+// lift, the display string, and the keystroke counter and the error as
+// the key found them before clearing them.
+struct EntryStart {
+  gDataReg stack[kStackSize];
+  char ledStr[kDisplayWidth + 1];
+  int16_t gStackLiftEnabled;
+  int16_t gFinStoCalc;
+  int16_t gMsgActive;
+  int16_t lastErrorNumber;
+  const char* lastErrorReason;
+  // 1 while a key press is running and the fields above hold what it found.
+  int16_t keyNoted;
+};
+
+// Number entry and the stack-lift protocol, and what Backspace needs to
+// take typed characters back; the last two mean something only while a
+// number is being typed.
 struct EntryState {
   int16_t gStackLiftEnabled = 1;
   int16_t gInputActive = 0;
+  int16_t markCount = 0;
+  EntryStart start{};
+  EntryMark marks[kEntryMarkCount]{};
 };
 
 // Shift keys, the register prompt of STO and RCL, and the keystroke
@@ -55,12 +91,6 @@ struct DispatchState {
   uint16_t gCurrPromptFunct = 0;
   int16_t gFinStoCalc = 0;
 };
-
-// 20 characters and the terminator: the longest fixed-point text
-// (nine decimals, ten integer digits and a sign) fits.
-inline constexpr int kLEDStrSize = 21;
-inline constexpr int kDisplayWidth = 14;
-inline constexpr int kErrorTextWidth = 7;
 
 struct DisplayState {
   char gLEDStr[kLEDStrSize] = {};
@@ -92,6 +122,12 @@ struct Calculator {
 // Puts every register and flag back to its start value; the display
 // string holds 0 in the start-up format. The front end stays installed.
 void resetToStartState(Calculator& calc);
+
+// Whether two calculators are in the same state, bit for bit: every
+// register, flag, string and setting, and Backspace's record of a running
+// entry (only its live part, and only while a number is being typed).
+// The front end is not compared.
+bool sameCalculatorState(const Calculator& a, const Calculator& b);
 
 // Installs a front end; nullptr puts back the do-nothing one.
 void installFrontEnd(Calculator& calc, FrontEnd* fe);

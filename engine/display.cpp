@@ -77,6 +77,15 @@ void UPDATELED(Calculator& calc) {
 
 void DRAWLEDONLY(Calculator& calc) { UPDATELED(calc); }
 
+void showDisplayString(Calculator& calc) {
+  // An error's text ends at its terminator, within the first 14 places.
+  if (calc.display.gMsgActive != 0) {
+    calc.frontEnd->drawErrorText(leading(calc, kDisplayWidth));
+  } else {
+    calc.frontEnd->drawDisplayText(leading(calc, kDisplayWidth));
+  }
+}
+
 void INSERTTAPESTR(Calculator& calc) {
   const char* s = calc.display.gLEDStr;
   for (int k = 0; k < kDisplayWidth; ++k) {

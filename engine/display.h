@@ -17,6 +17,11 @@ void DRAWLEDONLY(Calculator& calc);
 void INSERTTAPESTR(Calculator& calc);
 void UPDATETAPESTR(Calculator& calc);
 
+// Draws the display string as it stands, without formatting X afresh:
+// the error text while an error is up, else the first 14 characters.
+// For putting back a display from a kept state.
+void showDisplayString(Calculator& calc);
+
 // Takes an error off the display, with the record of which it was.
 void clearErrorMessage(Calculator& calc);
 

@@ -18,6 +18,10 @@ class FrontEnd {
   virtual void appendTapeLine(std::string_view line) = 0;
   // Replace the text of the last tape line with `line`.
   virtual void rewriteLastTapeLine(std::string_view line) = 0;
+  // Take the last tape line away with the line break before it: every
+  // character of a number was taken back. A front end without a tape
+  // keeps this default, which has nothing to take away.
+  virtual void removeLastTapeLine() {}
 };
 
 // Stands where no front end is installed.
@@ -27,6 +31,7 @@ class NullFrontEnd final : public FrontEnd {
   void drawErrorText(std::string_view) override {}
   void appendTapeLine(std::string_view) override {}
   void rewriteLastTapeLine(std::string_view) override {}
+  void removeLastTapeLine() override {}
   static NullFrontEnd& instance();
 };
 

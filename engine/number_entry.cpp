@@ -8,6 +8,7 @@
 #include "engine/c_locale.h"
 #include "engine/calculator.h"
 #include "engine/display.h"
+#include "engine/entry_marks.h"
 #include "engine/registers.h"
 
 namespace zelk {
@@ -63,12 +64,12 @@ void FUNCT_EIGHT(Calculator& calc) { digitKey(calc, '8', 8); }
 void FUNCT_NINE(Calculator& calc) { digitKey(calc, '9', 9); }
 void FUNCT_ZERO(Calculator& calc) { DOINPUTCHAR(calc, '0'); }
 
-void DOINPUTCHAR(Calculator& calc, char wChar) {
-  if (calc.dispatch.gPromptFlag != 0) {
-    INSERTPROMPTCHAR(calc, wChar);
-    return;
-  }
+namespace {
+
+// DOINPUTCHAR's steps 2 to 4, one character into the number.
+void typeChar(Calculator& calc, char wChar) {
   if (calc.entry.gInputActive == 0) {
+    keepEntryStart(calc);
     calc.entry.gInputActive = 1;
     INIT_LEDSTR(calc);
     INSERTTAPESTR(calc);  // an empty line that follows the typing
@@ -78,6 +79,27 @@ void DOINPUTCHAR(Calculator& calc, char wChar) {
   if (calc.display.gLEDStr[0] == ' ') INSERTINPUTCHAR(calc, wChar);
   // Read back even when the character was dropped.
   X(calc) = readTypedNumber(calc.display.gLEDStr);
+}
+
+}  // namespace
+
+void DOINPUTCHAR(Calculator& calc, char wChar) {
+  if (calc.dispatch.gPromptFlag != 0) {
+    INSERTPROMPTCHAR(calc, wChar);
+    return;
+  }
+  if (calc.entry.gInputActive == 0) {
+    typeChar(calc, wChar);  // the entry's start is kept instead
+    return;
+  }
+  const EntryMark before = currentEntryMark(calc);
+  const bool placed = calc.display.gLEDStr[0] == ' ';
+  typeChar(calc, wChar);
+  if (placed) {
+    pushEntryMark(calc, before);
+  } else {
+    keepEntryMark(calc, before);
+  }
 }
 
 void INIT_LEDSTR(Calculator& calc) {
@@ -102,8 +124,11 @@ void FUNCT_DECIMALPT(Calculator& calc) {
 void FUNCT_EEX(Calculator& calc) {
   const char* s = calc.display.gLEDStr;
   if (calc.entry.gInputActive == 1 && s[0] == ' ' && s[1] == ' ') {
-    DOINPUTCHAR(calc, 'E');
-    DOINPUTCHAR(calc, '+');
+    // The marker and its sign are one character to Backspace.
+    const EntryMark before = currentEntryMark(calc);
+    typeChar(calc, 'E');
+    typeChar(calc, '+');
+    pushEntryMark(calc, before);
   }
 }
 
@@ -112,6 +137,7 @@ void FUNCT_CHS(Calculator& calc) {
   if (calc.entry.gInputActive == 0) {
     X(calc) = 0 - X(calc);  // 0 stays +0
   } else {
+    const EntryMark before = currentEntryMark(calc);
     int p = 0;
     while (p < kDisplayWidth && s[p] == ' ') ++p;
     const char* e = static_cast<const char*>(std::memchr(s, 'E', kDisplayWidth));
@@ -129,6 +155,7 @@ void FUNCT_CHS(Calculator& calc) {
         s[p - 1] = '-';
       }
     }
+    keepEntryMark(calc, before);
   }
   DRAWLEDONLY(calc);
   UPDATETAPESTR(calc);

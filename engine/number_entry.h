@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace zelk {
+#include "engine/calculator.h"
 
-struct Calculator;
+namespace zelk {
 
 void FUNCT_ONE(Calculator& calc);
 void FUNCT_TWO(Calculator& calc);
@@ -35,6 +35,29 @@ void setDisplayDecimals(Calculator& calc, int16_t places);
 // number, X takes the value, the display and the tape show it. Refused
 // (false, nothing changed) while a register prompt is open.
 bool enterNumber(Calculator& calc, double value);
+
+// Backspace: takes back the last character of the number being typed (a
+// digit, the point, EEX with its sign, a change of sign), leaving the
+// calculator, the display and the tape as if it had not been typed; the
+// last character taken back leaves them as before the number's first
+// character, stack and tape included. False, and nothing changed, when no
+// number is being typed.
+bool backspaceEntry(Calculator& calc);
+
+// Called by the dispatcher as a key press starts and ends: a number begun
+// by the key keeps the keystroke counter and the error as the key found
+// them, which the key clears before the number's first character.
+inline void noteKeyPressStart(Calculator& calc) {
+  // A running entry keeps the start it has.
+  if (calc.entry.gInputActive != 0) return;
+  EntryStart& s = calc.entry.start;
+  s.gFinStoCalc = calc.dispatch.gFinStoCalc;
+  s.gMsgActive = calc.display.gMsgActive;
+  s.lastErrorNumber = calc.display.lastErrorNumber;
+  s.lastErrorReason = calc.display.lastErrorReason;
+  s.keyNoted = 1;
+}
+inline void noteKeyPressEnd(Calculator& calc) { calc.entry.start.keyNoted = 0; }
 
 // Reads a display text as a number the way typed entry does: leading
 // blanks, a sign, digits and a point, an exponent, as far as they go.

@@ -46,4 +46,9 @@ void CheckedFrontEnd::rewriteLastTapeLine(std::string_view line) {
   inner_.rewriteLastTapeLine(line);
 }
 
+void CheckedFrontEnd::removeLastTapeLine() {
+  ++tapeWrites_;
+  inner_.removeLastTapeLine();
+}
+
 }  // namespace zelk::fuzz

@@ -21,6 +21,7 @@ class CheckedFrontEnd final : public FrontEnd {
   void drawErrorText(std::string_view text) override;
   void appendTapeLine(std::string_view line) override;
   void rewriteLastTapeLine(std::string_view line) override;
+  void removeLastTapeLine() override;
 
   // Called before each key: the counts below are that key's own.
   void startKey();

@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "engine/function_codes.h"
 #include "engine/keypad_table.h"
+#include "engine/number_entry.h"
 #include "keys/function_table.h"
 
 namespace zelk {
@@ -26,6 +27,7 @@ void EXECUTEPART(Calculator& calc, int16_t i) {
   const gCalcPart& key = gPartsTable[i];
   DispatchState& d = calc.dispatch;
 
+  noteKeyPressStart(calc);
   if (d.gPromptFlag == 0) {
     clearErrorMessage(calc);
     DISPATCHPART(calc, chosenCode(calc, key));
@@ -45,6 +47,7 @@ void EXECUTEPART(Calculator& calc, int16_t i) {
     d.gTopShift = 0;
     d.gBotShift = 0;
   }
+  noteKeyPressEnd(calc);
 }
 
 void DISPATCHPART(Calculator& calc, uint16_t wFunct) {

@@ -26,6 +26,16 @@ class EditControl {
   // The most characters the control holds.
   virtual int limitText() const = 0;
   virtual std::string text() const = 0;
+  // Appends the characters from `start` to `end` to `out`. Meant for a few
+  // characters at a time; this default copies the whole text first, a
+  // control that can read a range directly does better.
+  virtual void appendText(int start, int end, std::string& out) const {
+    const std::string all = text();
+    const int n = static_cast<int>(all.size());
+    start = start < 0 ? 0 : (start > n ? n : start);
+    end = end < start ? start : (end > n ? n : end);
+    out.append(all, static_cast<size_t>(start), static_cast<size_t>(end - start));
+  }
 
   virtual void cut() = 0;
   virtual void copy() = 0;
@@ -34,14 +44,19 @@ class EditControl {
 
   // Called after every change of the text, whoever made it.
   void setChangeListener(std::function<void()> listener) { onChange_ = std::move(listener); }
+  // How many changes of the text have been reported: an undo history
+  // sees from it that someone else changed the text.
+  unsigned long changeCount() const { return changeCount_; }
 
  protected:
   void notifyChange() {
+    ++changeCount_;
     if (onChange_) onChange_();
   }
 
  private:
   std::function<void()> onChange_;
+  unsigned long changeCount_ = 0;
 };
 
 // A separate vertical scroll bar whose thumb the program positions.

@@ -26,6 +26,8 @@ void HeadlessFrontEnd::appendTapeLine(std::string_view line) { tape_.appendLine(
 
 void HeadlessFrontEnd::rewriteLastTapeLine(std::string_view line) { tape_.rewriteLastLine(line); }
 
+void HeadlessFrontEnd::removeLastTapeLine() { tape_.removeLastLine(); }
+
 std::vector<std::string> HeadlessFrontEnd::tapeLines() const {
   std::vector<std::string> lines;
   const std::string text = edit_.text();

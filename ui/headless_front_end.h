@@ -25,6 +25,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   void drawErrorText(std::string_view text) override;
   void appendTapeLine(std::string_view line) override;
   void rewriteLastTapeLine(std::string_view line) override;
+  void removeLastTapeLine() override;
 
   // What was last drawn on the display.
   const std::string& shownText() const { return shown_; }

@@ -15,6 +15,13 @@ int MemoryEditControl::textLength() const { return static_cast<int>(buf_.size() 
 
 std::string MemoryEditControl::text() const { return buf_.substr(begin_); }
 
+void MemoryEditControl::appendText(int start, int end, std::string& out) const {
+  const int n = textLength();
+  start = std::clamp(start, 0, n);
+  end = std::clamp(end, start, n);
+  out.append(data() + start, static_cast<size_t>(end - start));
+}
+
 void MemoryEditControl::setSel(int start, int end) {
   const int n = textLength();
   start = std::clamp(start, 0, n);

@@ -21,6 +21,7 @@ class MemoryEditControl final : public EditControl {
   void lineScroll(int lines) override;
   int limitText() const override { return limit_; }
   std::string text() const override;
+  void appendText(int start, int end, std::string& out) const override;
 
   void cut() override;
   void copy() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/edit_control.h"
@@ -11,6 +12,14 @@ namespace zelk {
 
 inline constexpr int kTapeLimit = 32000;
 inline constexpr int kTapePageLines = 18;
+
+// Told of every change the tape makes to its text itself, for an undo
+// history: at `pos`, `removed` was replaced by `inserted`.
+class TapeEditListener {
+ public:
+  virtual ~TapeEditListener() = default;
+  virtual void tapeEdited(int pos, std::string_view removed, std::string_view inserted) = 0;
+};
 
 class Tape {
  public:
@@ -28,6 +37,17 @@ class Tape {
   void appendLine(std::string_view line);
   // UPDATETAPESTR's platform side: the last line becomes `line`.
   void rewriteLastLine(std::string_view line);
+  // The last line goes with the line break before it (the only line is
+  // emptied instead), and the lines a full tape dropped for it come back.
+  void removeLastLine();
+
+  // The lines a full tape dropped for its last line, which come back as
+  // that line gets shorter: part of the tape's state for an undo history.
+  std::string_view droppedLines() const { return dropped_; }
+  void setDroppedLines(std::string_view lines) { dropped_.assign(lines); }
+
+  // At most one listener; nullptr removes it.
+  void setEditListener(TapeEditListener* listener) { listener_ = listener; }
 
   void scroll(ScrollRequest request, int thumbPos);
   // EN_CHANGE: the range follows the control's line count.
@@ -40,11 +60,26 @@ class Tape {
  private:
   // Drops the oldest whole lines until `extra` more characters fit.
   void makeRoom(int extra);
+  bool dropOldestLine();
+  // Puts back the newest lines makeRoom dropped for the last line, as many
+  // as fit now that it is shorter.
+  void putBackDropped();
+  // Replaces the text from `start` to `end` (either order) and tells the
+  // listener; the caret ends after the new text.
+  void replaceRange(int start, int end, std::string_view text);
+  // The same once the selection is made, with a listener to tell.
+  void replaceAndTell(int start, int end, std::string_view text);
+  void caretToEnd();
 
   EditControl& edit_;
   ScrollBar& bar_;
   int16_t currThumbPos_ = 0;
   int16_t maxThumbPos_ = 1;
+  TapeEditListener* listener_ = nullptr;
+  // Whole lines (each with its line break) dropped from the top since the
+  // last line was appended, oldest first.
+  std::string dropped_;
+  std::string removed_;  // the listener's copy of replaced text
 };
 
 }  // namespace zelk

@@ -13,6 +13,14 @@ void pressKeys(Calculator& calc, const std::string& keys) {
       << "no key for " << describeByte(feeder.badByte());
 }
 
+void fillTape(HeadlessFrontEnd& fe) {
+  // Short lines, so that a number growing by a character drops one.
+  std::string text = "0";
+  for (int k = 1; text.size() < kTapeLimit - 40; ++k) text += "\r\n" + std::to_string(k % 100);
+  text += "\r\n" + std::string(kTapeLimit - text.size() - 2, '=');
+  fe.tape().restore(text);
+}
+
 void CalcTest::press(const std::string& keys) { pressKeys(calc, keys); }
 
 std::string CalcTest::display() { return displayText(calc); }

@@ -40,6 +40,10 @@ class CalcTest : public ::testing::Test {
 // Presses `keys` on any calculator, as CalcTest::press does.
 void pressKeys(Calculator& calc, const std::string& keys);
 
+// Fills the tape to exactly its limit with short lines, so that the next
+// line written drops the oldest.
+void fillTape(HeadlessFrontEnd& fe);
+
 // A copy of every register value and the tape, to check that an error
 // changed nothing.
 struct Snapshot {
