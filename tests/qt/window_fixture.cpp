@@ -60,6 +60,10 @@ void WindowFixture::type(const char* keys) { QTest::keyClicks(&calc(), QString::
 
 QString WindowFixture::tape() { return calc().edit().toPlainText(); }
 
+QStringList WindowFixture::tapeLines() {
+  return QString::fromStdString(calc().edit().text()).split(QStringLiteral("\r\n"));
+}
+
 QAction* WindowFixture::action(const char* name) {
   return w->findChild<QAction*>(QString::fromLatin1(name));
 }

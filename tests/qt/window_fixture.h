@@ -45,8 +45,10 @@ class WindowFixture {
   zelk::Calculator& engine();
   // Key characters typed on the keypad.
   void type(const char* keys);
-  // The tape's text, lines broken by '\n'.
+  // The tape's text, lines broken by '\n'; its lines as the tape's
+  // algorithms count them.
   QString tape();
+  QStringList tapeLines();
   // The window's menu item of that object name, or null.
   QAction* action(const char* name);
 

@@ -1,0 +1,111 @@
+// The tape in the window offscreen: the same lines as the headless tape,
+// the scroll bar's thumb and pages, the Edit commands with the real
+// clipboard and the Delete key.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+#include "engine/calculator.h"
+#include "engine/keypad_table.h"
+#include "keys/dispatcher.h"
+#include "ui/headless_front_end.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/platform/scroll_bar_qt.h"
+#include "ui/tape.h"
+#include "window_fixture.h"
+
+class TapeTest : public QObject, WindowFixture {
+  Q_OBJECT
+
+  QWidget* focused() { return w->focusWidget(); }
+
+ private slots:
+  void init() {
+    useEmptyFolders();
+    openWindow();
+    QCOMPARE(focused(), &calc());
+  }
+  void cleanup() { closeWindow(); }
+
+  void tapeMatchesTheHeadlessTape() {
+    const char* keys = "2\r3+12.5h*u4/";
+    type(keys);
+    zelk::HeadlessFrontEnd fe;
+    zelk::Calculator c;
+    fe.attach(c);
+    for (const char* k = keys; *k; ++k) zelk::EXECUTEPART(c, zelk::keyForChar(*k));
+    QCOMPARE(calc().edit().text(), fe.edit().text());
+    QCOMPARE(tapeLines(), (QStringList{"          0.00", "2", "3", "5.00", "-12.5", "-62.50",
+                                       "--------------", "4", "-15.62"}));
+  }
+
+  void thumbFollowsAppends() {
+    const int expected[] = {0, 0, 1, 2};  // after 17, 18, 19 and 20 lines
+    for (int lines = 17; lines <= 20; ++lines) {
+      while (calc().tape().maxThumbPos() < lines) type("u");
+      QCOMPARE(calc().edit().lineCount(), lines);
+      QCOMPARE(calc().scrollBar().value(), expected[lines - 17]);
+      QCOMPARE(calc().scrollBar().maximum(), lines - 1);
+    }
+  }
+
+  void pageDown() {
+    type("uuuu");
+    QTest::keyClick(&calc(), Qt::Key_Tab);
+    calc().scrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(calc().scrollBar().value(), 0);  // 5 lines: nothing moves
+    QCOMPARE(focused(), &calc());             // but the focus comes back
+
+    for (int i = 0; i < 55; ++i) type("u");
+    calc().scrollBar().triggerAction(QAbstractSlider::SliderPageStepSub);
+    calc().scrollBar().triggerAction(QAbstractSlider::SliderPageStepSub);
+    const int thumb = calc().scrollBar().value();
+    const int view = calc().edit().firstVisibleLine();
+    QCOMPARE(thumb, 60 - 18 - 36);
+    calc().scrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(calc().scrollBar().value(), thumb + 18);
+    QCOMPARE(calc().tape().currThumbPos(), thumb + 18);
+    QCOMPARE(calc().edit().firstVisibleLine(), view + 18);
+  }
+
+  void editCommandsUseTheClipboard() {
+    type("2\r3+");
+    QClipboard* cb = QGuiApplication::clipboard();
+    zelk::QtEditControl& e = calc().edit();
+    const int n = e.textLength();
+    e.setSel(n - 4, n);
+    action("copyAction")->trigger();
+    QCOMPARE(cb->text(), QStringLiteral("5.00"));
+    action("cutAction")->trigger();
+    QCOMPARE(tapeLines().constLast(), QString());
+    cb->setText(QStringLiteral("7.25\n8"));
+    action("pasteAction")->trigger();
+    QCOMPARE(tapeLines().mid(3), (QStringList{"7.25", "8"}));
+    QCOMPARE(calc().tape().maxThumbPos(), 5);  // the range followed the paste
+    QCOMPARE(zelk::X(engine()), 5.0);          // the registers never move
+  }
+
+  void deleteKey() {
+    type("2\r3+");
+    zelk::QtEditControl& e = calc().edit();
+    const std::string before = e.text();
+    QTest::keyClick(&calc(), Qt::Key_Tab);
+    e.setSel(0, 0);
+    QTest::keyClick(&e, Qt::Key_Delete);  // nothing selected: nothing deleted
+    QCOMPARE(e.text(), before);
+    e.setSel(e.textLength() - 4, e.textLength());
+    QTest::keyClick(&e, Qt::Key_Delete);
+    QCOMPARE(tapeLines().constLast(), QString());
+    // On the keypad Delete is the Clear command too, and presses no key.
+    QTest::keyClick(&e, Qt::Key_Escape);
+    e.setSel(0, 2);
+    QTest::keyClick(&calc(), Qt::Key_Delete);
+    QCOMPARE(tapeLines().constFirst(), QStringLiteral("        0.00"));
+  }
+};
+
+QTEST_MAIN(TapeTest)
+#include "test_tape.moc"
