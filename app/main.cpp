@@ -5,6 +5,7 @@
 
 #include "engine/mathlib.h"
 #include "ui/qt/calculator/main_window.h"
+#include "ui/qt/files/single_instance.h"
 #include "ui/qt/files/state_keeper.h"
 #include "ui/qt/platform/quit_on_signal.h"
 
@@ -45,10 +46,23 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // A window already keeping this state comes to the front instead; this
+  // start reads and writes nothing.
+  const QString statePath = zelk::StateKeeper::defaultPath();
+  zelk::SingleInstance instance(statePath);
+  if (instance.askRunningWindow()) {
+    if (!fresh) return 0;
+    std::fprintf(stderr,
+                 "zelk: nothing was reset: a Zelk window already keeps %s; it was brought to "
+                 "the front\n",
+                 qPrintable(statePath));
+    return 1;
+  }
   zelk::quitOnTerminationSignals();
 
   zelk::MainWindow window;
-  zelk::StateKeeper keeper(window.calc(), zelk::StateKeeper::defaultPath());
+  instance.listen([&window] { zelk::bringToFront(window); });
+  zelk::StateKeeper keeper(window.calc(), statePath);
   window.centreOnScreen();
   window.show();
   // Before the first paint, which the event loop does.

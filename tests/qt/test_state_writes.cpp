@@ -71,6 +71,8 @@ class StateWritesTest : public QObject, KeptStateFixture {
   // A folder that cannot be made: the user is told once, the window runs on.
   void failedWriteIsToldOnce() {
     open();
+    // The folder goes (the lock held on its file stays) and a file takes its place.
+    QVERIFY(QDir(folder("state")).removeRecursively());
     writeAll(folder("state"), "a file where the folder should be");
     type("5\r");
     QVERIFY(!keeper->save());

@@ -1,9 +1,10 @@
 // The tape in the window offscreen: the same lines as the headless tape,
 // the scroll bar's thumb and pages, the Edit commands with the real
-// clipboard and the Delete key.
+// clipboard and the Delete key, typing at the limit and the wheel.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "engine/calculator.h"
@@ -104,6 +105,58 @@ class TapeTest : public QObject, WindowFixture {
     e.setSel(0, 2);
     QTest::keyClick(&calc(), Qt::Key_Delete);
     QCOMPARE(tapeLines().constFirst(), QStringLiteral("        0.00"));
+  }
+
+  // Typed text stops at the limit as pasted and dropped text does; a line
+  // break counts two characters, so it no longer fits one short of it.
+  void typingStopsAtTheLimit() {
+    zelk::QtEditControl& e = calc().edit();
+    QTest::keyClick(&calc(), Qt::Key_Tab);
+    e.setSel(e.textLength(), e.textLength());
+    QGuiApplication::clipboard()->setText(QString(zelk::kTapeLimit - e.textLength() - 4, 'x'));
+    e.paste();
+    QCOMPARE(e.textLength(), zelk::kTapeLimit - 4);
+    QTest::keyClicks(&e, "123456");
+    QCOMPARE(e.textLength(), zelk::kTapeLimit);
+    QVERIFY(tape().endsWith(QStringLiteral("x1234")));
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClick(&e, Qt::Key_Return);
+    QCOMPARE(e.textLength(), zelk::kTapeLimit - 1);
+    QVERIFY(tape().endsWith(QStringLiteral("x123")));
+    // The control's own paste (its context menu, a drop) is held too.
+    QGuiApplication::clipboard()->setText(QStringLiteral("98"));
+    e.setSel(e.textLength(), e.textLength());
+    e.QPlainTextEdit::paste();
+    QCOMPARE(e.textLength(), zelk::kTapeLimit);
+    QVERIFY(tape().endsWith(QStringLiteral("x1239")));
+  }
+
+  // A notch of the wheel over the tape scrolls it as that many clicks on
+  // the bar's arrows do: the thumb and the text move together.
+  void wheelMovesTheThumb() {
+    for (int i = 0; i < 30; ++i) type("u");
+    zelk::QtEditControl& e = calc().edit();
+    const int thumb = calc().scrollBar().value();
+    const int view = e.firstVisibleLine();
+    QCOMPARE(thumb, 31 - 18);
+    const int step = QApplication::wheelScrollLines();
+    auto turn = [&e](int delta) {
+      const QPointF at(10, 10);
+      QWheelEvent wheel(at, e.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(e.viewport(), &wheel);
+    };
+    turn(120);  // up one notch
+    QCOMPARE(calc().scrollBar().value(), thumb - step);
+    QCOMPARE(calc().tape().currThumbPos(), thumb - step);
+    QCOMPARE(e.firstVisibleLine(), view - step);
+    turn(60);  // half a notch waits for the other half
+    QCOMPARE(calc().scrollBar().value(), thumb - step);
+    turn(60);
+    QCOMPARE(calc().scrollBar().value(), thumb - 2 * step);
+    turn(-240);
+    QCOMPARE(calc().scrollBar().value(), thumb);
+    QCOMPARE(e.firstVisibleLine(), view);
   }
 };
 

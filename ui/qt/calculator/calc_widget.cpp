@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/keypad_table.h"
 #include "keys/dispatcher.h"
@@ -46,6 +47,10 @@ CalcWidget::CalcWidget(QWidget* parent)
   tape_->start(std::string_view(calc_.display.gLEDStr));
 
   edit_->setLeaveHandler([this] { focusKeypad(); });
+  edit_->setWheelHandler([this](int lines) {
+    const ScrollRequest step = lines < 0 ? ScrollRequest::LineUp : ScrollRequest::LineDown;
+    for (int k = 0; k < std::abs(lines); ++k) tape_->scroll(step, 0);
+  });
   bar_->setRequestHandler([this](ScrollRequest request, int pos) {
     tape_->scroll(request, pos);
     setFocus();

@@ -11,6 +11,7 @@
 #include "ui/qt/calculator/app_icon.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/calculator/view_menu.h"
+#include "ui/qt/calculator/window_centring.h"
 #include "ui/qt/files/number_menu.h"
 #include "ui/qt/files/tape_file.h"
 #include "ui/qt/files/tape_printer.h"
@@ -116,13 +117,6 @@ void MainWindow::addAboutMenu() {
 
 QMenu* MainWindow::viewMenu() const { return view_->menu(); }
 
-void MainWindow::centreOnScreen() {
-  const QScreen* s = screen();
-  if (s == nullptr) return;
-  const QRect area = s->geometry();
-  const QSize outer = frameGeometry().size().expandedTo(sizeHint());
-  move(area.left() + (area.width() - outer.width()) / 2,
-       area.top() + (area.height() - outer.height()) / 2);
-}
+void MainWindow::centreOnScreen() { zelk::centreOnScreen(*this); }
 
 }  // namespace zelk

@@ -4,12 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <cstdlib>
 
 #include "engine/display.h"
-#include "ui/atomic_file.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/user_message.h"
@@ -19,7 +18,7 @@
 namespace zelk {
 
 StateKeeper::StateKeeper(CalcWidget& calc, QString path)
-    : QObject(&calc), calc_(calc), path_(std::move(path)) {
+    : QObject(&calc), calc_(calc), path_(std::move(path)), kept_(path_.toStdString()) {
   timer_.setSingleShot(true);
   timer_.setInterval(kSaveDelayMs);
   connect(&timer_, &QTimer::timeout, this, [this] { save(); });
@@ -28,6 +27,10 @@ StateKeeper::StateKeeper(CalcWidget& calc, QString path)
   connect(&calc_.edit(), &QPlainTextEdit::textChanged, this, [this] { changed(); });
   calc_.window()->installEventFilter(this);
   connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { save(); });
+  // The session manager may end the program without closing the window.
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(gui, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding(); });
+  }
 }
 
 QString StateKeeper::defaultPath() {
@@ -40,14 +43,31 @@ QString StateKeeper::defaultPath() {
 }
 
 void StateKeeper::start(bool fresh) {
-  if (fresh) return;
-  const QString problem = restore();
+  QString problem;
+  if (lock(problem) && !fresh) problem = restore();
   if (!problem.isEmpty()) tellUser(calc_.window(), problem);
+}
+
+bool StateKeeper::lock(QString& problem) {
+  std::string error;
+  if (kept_.makeFolder(error) && kept_.acquire(kLockWait)) return true;
+  keeping_ = false;
+  if (error.empty() && kept_.lock().failure() == LockFailure::Busy) {
+    problem = QStringLiteral(
+                  "Another Zelk (zelk-batch or a window) is using the kept state in %1, so "
+                  "this window starts fresh and keeps nothing.")
+                  .arg(path_);
+    return false;
+  }
+  if (error.empty()) error = kept_.lock().error();
+  problem = QStringLiteral("Zelk cannot keep its state in %1: %2, so this window keeps nothing.")
+                .arg(path_, QString::fromStdString(error));
+  return false;
 }
 
 QString StateKeeper::restore() {
   Calculator& calc = calc_.calculator();
-  const LoadResult loaded = loadStateFile(path_.toStdString(), calc);
+  const LoadResult loaded = kept_.load(calc);
   if (loaded.status == LoadStatus::Loaded) {
     // The file holds UTF-8; the tape control holds Latin-1 text, so what
     // it cannot show comes back as '?' (ASCII, so it stays as it is).
@@ -61,7 +81,7 @@ QString StateKeeper::restore() {
   if (loaded.status == LoadStatus::Missing) return {};
 
   const QString reason = QString::fromStdString(loaded.reason);
-  const QString aside = QString::fromStdString(setAsideBadFile(path_.toStdString()));
+  const QString aside = QString::fromStdString(kept_.setAsideBad());
   if (aside.isEmpty()) {
     keeping_ = false;
     return QStringLiteral(
@@ -95,27 +115,20 @@ bool StateKeeper::save() {
   const std::string state = currentState();
   if (state == lastWritten_) return true;
 
-  const QFileInfo file(path_);
-  const QString dir = file.absolutePath();
-  std::string error;
-  bool ok = false;
-  const bool existed = QFileInfo::exists(dir);
-  if (!QDir().mkpath(dir)) {
-    error = "its folder cannot be created";
-  } else {
-    // A folder made here is the user's alone, as XDG state folders are.
-    if (!existed) {
-      QFile::setPermissions(
-          dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    ok = writeFileAtomically(path_.toStdString(), state, error);
+  const SaveOutcome outcome = kept_.save(state);
+  if (!outcome.conflictPath.empty() && !conflictTold_) {
+    // Told once: a program that keeps rewriting the file behind the window
+    // leaves a row of conflict files, not a row of boxes.
+    conflictTold_ = true;
+    tellUser(calc_.window(), QString::fromStdString(describeConflict(kept_.path(), outcome)));
   }
-  if (ok) {
+  if (outcome.written) {
     lastWritten_ = state;
     lastError_.clear();
     ++writeCount_;
     return true;
   }
+  const std::string& error = outcome.error;
   lastError_ = QString::fromStdString(error);
   if (!failureTold_) {
     failureTold_ = true;

@@ -1,12 +1,14 @@
 // The tape's text control.
 #include "ui/qt/platform/edit_control_qt.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace zelk {
@@ -132,7 +134,7 @@ void QtEditControl::cut() {
 }
 
 void QtEditControl::paste() {
-  QString s = QGuiApplication::clipboard()->text();
+  QString s = QApplication::clipboard()->text();
   if (s.isEmpty()) return;
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -160,8 +162,48 @@ bool QtEditControl::event(QEvent* e) {
       // does not belong in the tape.
       if (key != Qt::Key_Escape) return true;
     }
+    if (typeKey(*static_cast<QKeyEvent*>(e))) return true;
   }
   return QPlainTextEdit::event(e);
+}
+
+bool QtEditControl::typeKey(const QKeyEvent& e) {
+  if (isReadOnly()) return false;
+  const Qt::KeyboardModifiers mods = e.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (mods != Qt::NoModifier) return false;
+  QString text;
+  if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
+    text = QStringLiteral("\n");
+  } else {
+    text = e.text();
+    // Control characters (Backspace, Delete, ...) are the control's own keys.
+    if (text.isEmpty() || !text.front().isPrint()) return false;
+  }
+  replaceSelection(std::move(text));
+  return true;
+}
+
+void QtEditControl::insertFromMimeData(const QMimeData* source) {
+  if (source == nullptr || !source->hasText()) return;
+  QString s = source->text();
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  replaceSelection(std::move(s));
+}
+
+void QtEditControl::wheelEvent(QWheelEvent* e) {
+  if (!onWheel_ || (e->modifiers() & Qt::ControlModifier)) {
+    QPlainTextEdit::wheelEvent(e);
+    return;
+  }
+  // One notch of an ordinary wheel is 120; touchpads send smaller steps,
+  // which gather until they make a notch.
+  constexpr int kNotch = 120;
+  wheelDelta_ += e->angleDelta().y();
+  const int notches = wheelDelta_ / kNotch;
+  wheelDelta_ -= notches * kNotch;
+  if (notches != 0) onWheel_(-notches * QApplication::wheelScrollLines());
+  e->accept();
 }
 
 }  // namespace zelk

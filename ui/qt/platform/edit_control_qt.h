@@ -9,6 +9,8 @@
 #include "ui/edit_control.h"
 
 class QKeyEvent;
+class QMimeData;
+class QWheelEvent;
 
 namespace zelk {
 
@@ -33,6 +35,9 @@ class QtEditControl final : public QPlainTextEdit, public EditControl {
 
   // Tab or Escape typed in the tape: the keypad takes the focus back.
   void setLeaveHandler(std::function<void()> handler) { onLeave_ = std::move(handler); }
+  // The wheel turned over the tape by `lines` (negative: up); the tape
+  // scrolls as its bar's arrows scroll it, so the thumb follows.
+  void setWheelHandler(std::function<void(int)> handler) { onWheel_ = std::move(handler); }
   // The first line shown (lines scrolled off the top).
   int firstVisibleLine() const;
   // The selection in the tape's own character indexes.
@@ -41,6 +46,9 @@ class QtEditControl final : public QPlainTextEdit, public EditControl {
 
  protected:
   bool event(QEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  // Dropped text goes in as pasted text does, within the limit.
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   // Tape index to document position and back.
@@ -48,9 +56,13 @@ class QtEditControl final : public QPlainTextEdit, public EditControl {
   int toIndex(int pos) const;
   // Replaces the selection with text whose line breaks are '\n'.
   void replaceSelection(QString text);
+  // A typed character goes in as pasted text does, within the limit.
+  bool typeKey(const QKeyEvent& e);
 
   int limit_;
   std::function<void()> onLeave_;
+  std::function<void(int)> onWheel_;
+  int wheelDelta_ = 0;
 };
 
 // The keys that act on the tape as Edit commands wherever the focus is.
