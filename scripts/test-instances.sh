@@ -58,7 +58,7 @@ width=$(field Width) height=$(field Height)
   fail "a ${width}x$height window at $left,$top on a 1024x768 screen is not centred"
 xdotool windowfocus --sync "$wid"
 xdotool key --delay 60 2 2 2 Return
-await grep -q '222' "$state" || fail "the window did not keep 222"
+await grep -qs '222' "$state" || fail "the window did not keep 222"
 
 # A second start: the first window comes forward, the second ends with 0.
 before=$(md5sum <"$state")
