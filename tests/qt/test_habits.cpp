@@ -18,15 +18,12 @@
 
 namespace {
 
-// What undo must put back: X, the display string, its pixels and the tape.
+// What undo must put back: X, the display string and the tape.
 struct Seen {
   double x;
   QByteArray led;
-  QImage display;
   QString tape;
-  bool operator==(const Seen& o) const {
-    return x == o.x && led == o.led && display == o.display && tape == o.tape;
-  }
+  bool operator==(const Seen& o) const { return x == o.x && led == o.led && tape == o.tape; }
 };
 
 // The display values screen readers were told, newest last.
@@ -47,10 +44,12 @@ int shownRows(const QTableWidget& t) {
 class HabitsTest : public QObject, KeptStateFixture {
   Q_OBJECT
 
-  Seen seen() {
-    const zelk::Rect d = zelk::gLED;
-    return {zelk::X(engine()), QByteArray(engine().display.gLEDStr),
-            calc().framebuffer().copy(d.left, d.top, d.right - d.left, d.bottom - d.top), tape()};
+  Seen seen() { return {zelk::X(engine()), QByteArray(engine().display.gLEDStr), tape()}; }
+  // The picture shows the state: painting it all afresh changes no pixel.
+  bool drawnAsState() {
+    const QImage shown = calc().framebuffer().copy();
+    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    return calc().framebuffer() == shown;
   }
   void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), mods);
@@ -69,7 +68,7 @@ class HabitsTest : public QObject, KeptStateFixture {
   void init() {
     useEmptyFolders();
     open();
-    QTest::qWaitForWindowActive(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
   }
   void cleanup() {
     zelk::test::useCLocale();
@@ -106,9 +105,11 @@ class HabitsTest : public QObject, KeptStateFixture {
 
     key(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(seen() == was);
+    QVERIFY(drawnAsState());
     QCOMPARE(redoText(), QStringLiteral("&Redo %1\tCtrl+Shift+Z").arg(name));
     key(Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(seen() == after);
+    QVERIFY(drawnAsState());
     key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(seen() == after);
@@ -204,7 +205,10 @@ class HabitsTest : public QObject, KeptStateFixture {
     QCOMPARE(zelk::X(engine()), x);
     // The display and the tape keep the point.
     QVERIFY(!tape().contains(QLatin1Char(',')));
-    if (x == 1.5) QCOMPARE(tapeLines().constLast(), QStringLiteral("1.50"));
+    if (x == 1.5) {
+      QCOMPARE(tapeLines().constLast(), QStringLiteral("1.5"));
+      QCOMPARE(QByteArray(engine().display.gLEDStr).trimmed(), QByteArray("1.50"));
+    }
   }
 
   void quitWritesTheStateAndCloses() {
