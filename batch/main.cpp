@@ -16,6 +16,7 @@
 #include "ui/atomic_file.h"
 #include "ui/headless_front_end.h"
 #include "ui/kept_state_file.h"
+#include "ui/key_help.h"
 #include "ui/state_file.h"
 
 namespace {
@@ -50,6 +51,9 @@ constexpr char kUsage[] =
     "             standard input), one row a line: AMOUNT or AMOUNT,COUNT, the\n"
     "             first row CF0; with --rate R (percent per period) also NPV,\n"
     "             NFV, MIRR (reinvesting at R2, or R) and the discounted payback\n"
+    "  --keys     print every key: its plain, TOP and BOT functions and the\n"
+    "             character that presses it\n"
+    "  --keys-roff  the same as a man page section body (roff)\n"
     "  -h, --help show this help\n"
     "  --version  show the version\n"
     "\n"
@@ -94,6 +98,12 @@ int run(int argc, char** argv) {
       return zelk::runDateCommand(argc, argv, a);
     } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(kUsage, stdout);
+      return zelk::kExitDone;
+    } else if (std::strcmp(arg, "--keys") == 0) {
+      std::fputs(zelk::keyHelpText().c_str(), stdout);
+      return zelk::kExitDone;
+    } else if (std::strcmp(arg, "--keys-roff") == 0) {
+      std::fputs(zelk::keyHelpRoff().c_str(), stdout);
       return zelk::kExitDone;
     } else if (std::strcmp(arg, "--version") == 0) {
       std::printf("zelk-batch %s\n", ZELK_VERSION);

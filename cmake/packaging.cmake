@@ -15,8 +15,21 @@ function(zelk_gzip source output)
 endfunction()
 set(ZELK_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package-files)
 file(MAKE_DIRECTORY ${ZELK_PACKAGE_DIR})
-zelk_gzip(${PROJECT_SOURCE_DIR}/data/man/zelk.1 ${ZELK_PACKAGE_DIR}/zelk.1.gz)
-zelk_gzip(${PROJECT_SOURCE_DIR}/data/man/zelk-batch.1 ${ZELK_PACKAGE_DIR}/zelk-batch.1.gz)
+# Both pages get their KEYS section from the key table, through zelk-batch.
+add_custom_command(OUTPUT ${ZELK_PACKAGE_DIR}/keys.roff
+  COMMAND zelk-batch --keys-roff > ${ZELK_PACKAGE_DIR}/keys.roff
+  DEPENDS zelk-batch
+  COMMENT "Listing the keys for the manual pages")
+foreach(page zelk.1 zelk-batch.1)
+  add_custom_command(OUTPUT ${ZELK_PACKAGE_DIR}/${page}
+    COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/data/man/${page}
+            -DKEYS_FILE=${ZELK_PACKAGE_DIR}/keys.roff -DOUT=${ZELK_PACKAGE_DIR}/${page}
+            -P ${PROJECT_SOURCE_DIR}/cmake/fill_man.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/man/${page} ${ZELK_PACKAGE_DIR}/keys.roff
+            ${PROJECT_SOURCE_DIR}/cmake/fill_man.cmake
+    COMMENT "Filling in the keys of ${page}")
+  zelk_gzip(${ZELK_PACKAGE_DIR}/${page} ${ZELK_PACKAGE_DIR}/${page}.gz)
+endforeach()
 zelk_gzip(${PROJECT_SOURCE_DIR}/data/debian/changelog ${ZELK_PACKAGE_DIR}/changelog.gz)
 add_custom_target(zelk_gzipped ALL DEPENDS ${ZELK_GZIPPED})
 install(FILES ${ZELK_PACKAGE_DIR}/zelk.1.gz ${ZELK_PACKAGE_DIR}/zelk-batch.1.gz

@@ -92,7 +92,8 @@ class WindowTest : public QObject, WindowFixture {
     QTest::newRow("l is %T") << "50\r10l" << 20.0 << "20.00";
     QTest::newRow("L is %T") << "50\r10L" << 20.0 << "20.00";
     QTest::newRow("capital N presses nothing") << "7N" << 7.0 << "7";
-    QTest::newRow("backspace and escape press nothing") << "7\b\x1b" << 7.0 << "7";
+    // Backspace takes back a typed character, so only an ended number shows it.
+    QTest::newRow("backspace after Ent and escape press nothing") << "7\r\b\x1b" << 7.0 << "7";
     QTest::newRow("caps letters press nothing") << "7\rSD" << 7.0 << "7";
   }
   void typedCharacters() {

@@ -1,6 +1,6 @@
 // The real zelk program, offscreen: --fresh leaves the kept state unread,
 // a plain start reads it, and a termination signal quits as closing the
-// window does, keeping the state.
+// window does, keeping the state; --help and --version need no display.
 #include <signal.h>
 
 #include <QProcess>
@@ -115,6 +115,32 @@ class ZelkProcessTest : public QObject {
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardError().contains("--frsh"));
+    QVERIFY(!QFileInfo::exists(statePath()));
+  }
+
+  // Answered on standard output without a display and without a window.
+  void helpAndVersionNeedNoDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("starts");
+    QTest::newRow("help") << "--help" << QByteArray("Usage: zelk");
+    QTest::newRow("h") << "-h" << QByteArray("Usage: zelk");
+    QTest::newRow("version") << "--version" << QByteArray("zelk " ZELK_VERSION "\n");
+  }
+  void helpAndVersionNeedNoDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QByteArray, starts);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZELK_APP), {option});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().startsWith(starts));
+    QVERIFY(p.readAllStandardError().isEmpty());
     QVERIFY(!QFileInfo::exists(statePath()));
   }
 };

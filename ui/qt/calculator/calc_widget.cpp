@@ -9,6 +9,7 @@
 
 #include "engine/keypad_table.h"
 #include "keys/dispatcher.h"
+#include "ui/key_history.h"
 #include "ui/painter.h"
 #include "ui/qt/calculator/zoom.h"
 #include "ui/qt/platform/canvas_fonts.h"
@@ -45,6 +46,9 @@ CalcWidget::CalcWidget(QWidget* parent)
   installFrontEnd(calc_, frontEnd_.get());
   calc_.display.gLEDStr[kDisplayWidth] = '\0';
   tape_->start(std::string_view(calc_.display.gLEDStr));
+  // A kept tape put back later is a change outside any step, which the
+  // history answers by starting empty.
+  history_ = std::make_unique<KeyHistory>(calc_, *tape_, *edit_);
 
   edit_->setLeaveHandler([this] { focusKeypad(); });
   edit_->setWheelHandler([this](int lines) {
@@ -61,7 +65,10 @@ CalcWidget::CalcWidget(QWidget* parent)
   setFocus();
 }
 
-CalcWidget::~CalcWidget() { installFrontEnd(calc_, nullptr); }
+CalcWidget::~CalcWidget() {
+  history_.reset();
+  installFrontEnd(calc_, nullptr);
+}
 
 QSize CalcWidget::clientSize() const { return QSize(kClientWidth, kClientHeight); }
 
@@ -140,8 +147,6 @@ void CalcWidget::setKeyMapOn(bool on) {
   repaint(zoomedRect(kKeypadArea, zoom()));
 }
 
-void CalcWidget::tapeCommand(EditCommand cmd) { tape_->command(cmd); }
-
 bool CalcWidget::event(QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(e)->key();
@@ -151,23 +156,6 @@ bool CalcWidget::event(QEvent* e) {
     }
   }
   return QWidget::event(e);
-}
-
-void CalcWidget::keyPressEvent(QKeyEvent* e) {
-  // Keys the tape leaves alone come up here; they are not the keypad's.
-  if (window()->focusWidget() != this || e->text().isEmpty()) {
-    e->ignore();
-    return;
-  }
-  for (const QChar ch : e->text()) {
-    if (ch.unicode() > 0xFF) continue;
-    const char c = static_cast<char>(ch.unicode());
-    if (c == '\t') {
-      focusTape();
-    } else {
-      DOKEYDOWN(c);
-    }
-  }
 }
 
 void CalcWidget::mousePressEvent(QMouseEvent* e) {
@@ -221,7 +209,7 @@ void CalcWidget::DOMOUSEUP(int x, int y) {
   }
   wTracking_ = false;
   if (inside(keyRect(i), x, y)) {
-    EXECUTEPART(calc_, i);
+    history_->pressKey(i);
     notifyChanged();
   }
 }
@@ -233,7 +221,7 @@ void CalcWidget::DOKEYDOWN(char c) {
     drawKeyPressed(canvas, keyRect(i));
     drawKeyReleased(canvas, keyRect(i));
   });
-  EXECUTEPART(calc_, i);
+  history_->pressKey(i);
   notifyChanged();
 }
 
@@ -247,12 +235,12 @@ void CalcWidget::pressKey(int16_t i) {
 
 void CalcWidget::focusTape() {
   edit_->setFocus();
-  endNumberEntry(calc_);
+  history_->endNumberEntry();
 }
 
 void CalcWidget::focusKeypad() {
   setFocus();
-  endNumberEntry(calc_);
+  history_->endNumberEntry();
 }
 
 }  // namespace zelk

@@ -16,6 +16,7 @@
 namespace zelk {
 
 class CanvasFonts;
+class KeyHistory;
 class QtEditControl;
 class QtFrontEnd;
 class QtScrollBar;
@@ -30,11 +31,19 @@ class CalcWidget final : public FramebufferWidget {
   Tape& tape() { return *tape_; }
   QtEditControl& edit() { return *edit_; }
   QtScrollBar& scrollBar() { return *bar_; }
+  // Every key press and every change the window makes to the calculator
+  // or the tape goes through it, so it can be undone.
+  KeyHistory& history() { return *history_; }
 
   bool keyMapOn() const { return wKeyMapOn_; }
   // Repaints the keypad at once, with key characters or captions.
   void setKeyMapOn(bool on);
+  // Cut, Paste and Clear are steps that Undo takes back.
   void tapeCommand(EditCommand cmd);
+  // Takes back the newest step, or does again the one taken back, and
+  // shows the result; false when there is none.
+  bool undo();
+  bool redo();
 
   // The platform's paint: lays the background over `r` when asked, then
   // DRAWPARTS clipped to `r`.
@@ -74,6 +83,12 @@ class CalcWidget final : public FramebufferWidget {
   void TRACKMOUSE(int x, int y);
   void DOMOUSEUP(int x, int y);
   void DOKEYDOWN(char c);
+  // The character a key press types on the keypad: a decimal comma is the
+  // point where the user's numbers are written with one, and the numeric
+  // keypad's decimal key is the point everywhere. 0 when none.
+  static char keypadChar(const QKeyEvent& e, QChar ch);
+  // The display, the indicators and the tape shown afresh after an undo.
+  void showAll();
   // Tab on the keypad, Tab or Escape in the tape, a click away from it.
   void focusTape();
   void focusKeypad();
@@ -86,6 +101,7 @@ class CalcWidget final : public FramebufferWidget {
   QtScrollBar* bar_;
   std::unique_ptr<Tape> tape_;
   std::unique_ptr<QtFrontEnd> frontEnd_;
+  std::unique_ptr<KeyHistory> history_;
   Canvas* active_ = nullptr;
 
   bool wKeyMapOn_ = false;

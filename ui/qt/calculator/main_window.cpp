@@ -10,6 +10,7 @@
 #include "ui/qt/calculator/accessible_calc.h"
 #include "ui/qt/calculator/app_icon.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/habit_items.h"
 #include "ui/qt/calculator/view_menu.h"
 #include "ui/qt/calculator/window_centring.h"
 #include "ui/qt/files/number_menu.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow()
   menuBar()->addMenu(view_->menu());
   addMoneyItems();
   addAboutMenu();
+  addHelpMenu(*this);
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -43,6 +45,7 @@ MainWindow::MainWindow()
 void MainWindow::addEditMenu() {
   auto tape = [this](EditCommand cmd) { return [this, cmd] { calc_->tapeCommand(cmd); }; };
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  addUndoItems(*edit, *this, *calc_);
   addMenuItems(*edit, *this,
                {
                    {QStringLiteral("cutAction"),
@@ -81,6 +84,7 @@ void MainWindow::addEditMenu() {
                     {QKeySequence(Qt::CTRL | Qt::Key_P)},
                     [this] { printTapeWithDialog(this, *calc_); }},
                });
+  addQuitItem(*edit, *this);
 }
 
 void MainWindow::addMoneyItems() {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "engine/number_entry.h"
+#include "ui/key_history.h"
 #include "ui/number_exchange.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/platform/user_message.h"
@@ -23,7 +24,7 @@ QString pasteNumber(CalcWidget& calc) {
     return QStringLiteral("The clipboard could not be entered as a number: %1.")
         .arg(QString::fromStdString(why));
   }
-  if (!enterNumber(calc.calculator(), *value)) {
+  if (!calc.history().enterNumber(*value, "Paste")) {
     return QStringLiteral(
         "The number could not be entered: the calculator is waiting for a register number.");
   }

@@ -22,12 +22,24 @@ bool isEditAccelerator(const QKeyEvent& e) {
   return false;
 }
 
+bool isUndoKey(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+  return e.key() == Qt::Key_Z && mods == Qt::ControlModifier;
+}
+
+bool isRedoKey(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+  return (e.key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+         (e.key() == Qt::Key_Y && mods == Qt::ControlModifier);
+}
+
 QtEditControl::QtEditControl(int limit, QWidget* parent) : QPlainTextEdit(parent), limit_(limit) {
   setFrameShape(QFrame::NoFrame);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The tape only grows: an undo history would grow with it.
+  // The tape only grows: an undo history of the program's writes would
+  // grow with it. The user's own edits get one while the tape has the focus.
   setUndoRedoEnabled(false);
   document()->setDocumentMargin(0);
   QTextOption option = document()->defaultTextOption();
@@ -96,6 +108,8 @@ void QtEditControl::replaceSelection(QString text) {
 }
 
 void QtEditControl::replaceSel(std::string_view text) {
+  // A write of the program ends what the text's own undo can take back.
+  if (isUndoRedoEnabled()) document()->clearUndoRedoStacks();
   QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   replaceSelection(std::move(s));
@@ -125,6 +139,26 @@ std::string QtEditControl::text() const {
   return s.toLatin1().toStdString();
 }
 
+void QtEditControl::appendText(int start, int end, std::string& out) const {
+  const int n = textLength();
+  start = std::clamp(start, 0, n);
+  end = std::clamp(end, start, n);
+  if (start == end) return;
+  QTextCursor c(document());
+  c.setPosition(toDoc(start));
+  c.setPosition(toDoc(end), QTextCursor::KeepAnchor);
+  QString s = c.selectedText();
+  s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  QByteArray bytes = s.toLatin1();
+  // An index between CR and LF lies inside a break, which the document
+  // holds as one character.
+  const bool startsInBreak = toIndex(toDoc(start)) + 1 == start;
+  const bool endsInBreak = toIndex(toDoc(end)) + 1 == end;
+  if (startsInBreak) bytes = bytes.mid(bytes.startsWith("\r\n") ? 1 : 0);
+  if (endsInBreak) bytes.append('\r');
+  out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
 void QtEditControl::copy() {
   if (textCursor().hasSelection()) QPlainTextEdit::copy();
 }
@@ -149,13 +183,30 @@ void QtEditControl::clear() {
 }
 
 bool QtEditControl::event(QEvent* e) {
-  if (e->type() == QEvent::ShortcutOverride && isEditAccelerator(*static_cast<QKeyEvent*>(e))) {
-    // The window's Edit commands come first, as accelerators.
-    e->ignore();
-    return true;
+  if (e->type() == QEvent::ShortcutOverride) {
+    const auto& key = *static_cast<QKeyEvent*>(e);
+    if (isEditAccelerator(key)) {
+      // The window's Edit commands come first, as accelerators.
+      e->ignore();
+      return true;
+    }
+    if (isUndoKey(key) || isRedoKey(key)) {
+      // Here they are the text's own, as in any text field.
+      e->accept();
+      return true;
+    }
   }
   if (e->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(e)->key();
+    const auto& press = *static_cast<QKeyEvent*>(e);
+    if (isUndoKey(press) || isRedoKey(press)) {
+      if (isUndoKey(press)) {
+        undo();
+      } else {
+        redo();
+      }
+      return true;
+    }
+    const int key = press.key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape) {
       if (onLeave_) onLeave_();
       // Escape goes on to the control, which ignores it; a Tab character
@@ -204,6 +255,18 @@ void QtEditControl::wheelEvent(QWheelEvent* e) {
   wheelDelta_ -= notches * kNotch;
   if (notches != 0) onWheel_(-notches * QApplication::wheelScrollLines());
   e->accept();
+}
+
+void QtEditControl::focusInEvent(QFocusEvent* e) {
+  setUndoRedoEnabled(true);
+  QPlainTextEdit::focusInEvent(e);
+}
+
+void QtEditControl::focusOutEvent(QFocusEvent* e) {
+  // A menu or another window opened over the tape does not end its edits.
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+    setUndoRedoEnabled(false);
+  QPlainTextEdit::focusOutEvent(e);
 }
 
 }  // namespace zelk

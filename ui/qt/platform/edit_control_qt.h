@@ -27,6 +27,7 @@ class QtEditControl final : public QPlainTextEdit, public EditControl {
   void lineScroll(int lines) override;
   int limitText() const override { return limit_; }
   std::string text() const override;
+  void appendText(int start, int end, std::string& out) const override;
 
   void cut() override;
   void copy() override;
@@ -49,6 +50,10 @@ class QtEditControl final : public QPlainTextEdit, public EditControl {
   void wheelEvent(QWheelEvent* e) override;
   // Dropped text goes in as pasted text does, within the limit.
   void insertFromMimeData(const QMimeData* source) override;
+  // The text's own undo covers the user's edits while the tape has the
+  // focus, and only those: it starts afresh each time.
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   // Tape index to document position and back.
@@ -67,5 +72,9 @@ class QtEditControl final : public QPlainTextEdit, public EditControl {
 
 // The keys that act on the tape as Edit commands wherever the focus is.
 bool isEditAccelerator(const QKeyEvent& e);
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y: in the tape, its text's own undo and
+// redo; elsewhere the calculator's.
+bool isUndoKey(const QKeyEvent& e);
+bool isRedoKey(const QKeyEvent& e);
 
 }  // namespace zelk

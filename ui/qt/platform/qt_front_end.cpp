@@ -19,4 +19,6 @@ void QtFrontEnd::appendTapeLine(std::string_view line) { tape_.appendLine(line);
 
 void QtFrontEnd::rewriteLastTapeLine(std::string_view line) { tape_.rewriteLastLine(line); }
 
+void QtFrontEnd::removeLastTapeLine() { tape_.removeLastLine(); }
+
 }  // namespace zelk

@@ -16,6 +16,7 @@ class QtFrontEnd final : public FrontEnd {
   void drawErrorText(std::string_view text) override;
   void appendTapeLine(std::string_view line) override;
   void rewriteLastTapeLine(std::string_view line) override;
+  void removeLastTapeLine() override;
 
  private:
   CalcWidget& widget_;

@@ -1,0 +1,83 @@
+// The keypad's keyboard and the steps the history can take back: typed
+// characters, Backspace, the decimal comma, tape edits, undo and redo.
+#include <QKeyEvent>
+
+#include "ui/key_history.h"
+#include "ui/number_exchange.h"
+#include "ui/painter.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "ui/tape.h"
+
+namespace zelk {
+
+namespace {
+constexpr Rect kClient{0, 0, kClientWidth, kClientHeight};
+}  // namespace
+
+void CalcWidget::tapeCommand(EditCommand cmd) {
+  const char* name = cmd == EditCommand::Cut     ? "Cut"
+                     : cmd == EditCommand::Paste ? "Paste"
+                     : cmd == EditCommand::Clear ? "Clear"
+                                                 : nullptr;
+  if (name == nullptr) {
+    tape_->command(cmd);
+    return;
+  }
+  history_->record(
+      name, [&] { tape_->command(cmd); }, TapeScope::Anywhere);
+}
+
+bool CalcWidget::undo() {
+  if (!history_->undo()) return false;
+  showAll();
+  return true;
+}
+
+bool CalcWidget::redo() {
+  if (!history_->redo()) return false;
+  showAll();
+  return true;
+}
+
+void CalcWidget::showAll() {
+  paintParts(kClient, true);
+  update();
+  edit_->ensureCursorVisible();
+  notifyChanged();
+}
+
+void CalcWidget::keyPressEvent(QKeyEvent* e) {
+  // Keys the tape leaves alone come up here; they are not the keypad's.
+  if (window()->focusWidget() != this || e->text().isEmpty()) {
+    e->ignore();
+    return;
+  }
+  if (e->key() == Qt::Key_Backspace) {
+    // Takes back the last character typed; with no number being typed it
+    // presses nothing.
+    if (history_->backspace()) notifyChanged();
+    return;
+  }
+  for (const QChar ch : e->text()) {
+    const char c = keypadChar(*e, ch);
+    if (c == 0) continue;
+    if (c == '\t') {
+      focusTape();
+    } else {
+      DOKEYDOWN(c);
+    }
+  }
+}
+
+char CalcWidget::keypadChar(const QKeyEvent& e, QChar ch) {
+  const bool keypadDecimal = (e.modifiers() & Qt::KeypadModifier) &&
+                             (e.key() == Qt::Key_Period || e.key() == Qt::Key_Comma ||
+                              ch == QLatin1Char('.') || ch == QLatin1Char(','));
+  if (keypadDecimal) return '.';
+  if (ch == QLatin1Char(',')) return localeWritesDecimalComma() ? '.' : ',';
+  if (ch.unicode() > 0xFF) return 0;
+  return static_cast<char>(ch.unicode());
+}
+
+}  // namespace zelk

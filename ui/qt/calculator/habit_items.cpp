@@ -1,0 +1,79 @@
+// Undo, Redo, Quit and Help > Keys: menu rows and the texts that follow
+// the undo history.
+#include "ui/qt/calculator/habit_items.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "ui/key_history.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/keys_window.h"
+#include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/platform/menu_items.h"
+
+namespace zelk {
+
+namespace {
+
+// "&Undo CLX\tCtrl+Z", or "&Undo" with nothing to undo.
+QString itemText(const QString& verb, const std::string& step, const QString& keys) {
+  QString text = verb;
+  if (!step.empty()) text += QLatin1Char(' ') + QString::fromStdString(step);
+  return text + QLatin1Char('\t') + keys;
+}
+
+}  // namespace
+
+void addUndoItems(QMenu& edit, QMainWindow& window, CalcWidget& calc) {
+  QAction* undo = addMenuItem(edit, window,
+                              {QStringLiteral("undoAction"),
+                               QStringLiteral("&Undo\tCtrl+Z"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                               [&calc] { calc.undo(); }});
+  QAction* redo = addMenuItem(
+      edit, window,
+      {QStringLiteral("redoAction"),
+       QStringLiteral("&Redo\tCtrl+Shift+Z"),
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+       [&calc] { calc.redo(); }});
+  addMenuItem(edit, window, kMenuSeparator);
+
+  auto follow = [undo, redo, &calc] {
+    const KeyHistory& h = calc.history();
+    undo->setText(itemText(QStringLiteral("&Undo"), h.undoName(), QStringLiteral("Ctrl+Z")));
+    undo->setEnabled(h.canUndo());
+    redo->setText(itemText(QStringLiteral("&Redo"), h.redoName(), QStringLiteral("Ctrl+Shift+Z")));
+    redo->setEnabled(h.canRedo());
+  };
+  follow();
+  calc.addChangeObserver(undo, follow);
+  // The user's own edits of the tape end what can be undone.
+  QObject::connect(&calc.edit(), &QPlainTextEdit::textChanged, undo, follow);
+  QObject::connect(&edit, &QMenu::aboutToShow, undo, follow);
+}
+
+void addQuitItem(QMenu& menu, QMainWindow& window) {
+  addMenuItems(menu, window,
+               {
+                   kMenuSeparator,
+                   {QStringLiteral("quitAction"),
+                    QStringLiteral("&Quit\tCtrl+Q"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                    [] { QApplication::closeAllWindows(); }},
+               });
+}
+
+void addHelpMenu(QMainWindow& window) {
+  QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+  addMenuItem(*help, window,
+              {QStringLiteral("keysHelpAction"),
+               QStringLiteral("&Keys...\tF1"),
+               {QKeySequence(Qt::Key_F1)},
+               [&window] { showKeysWindow(window); }});
+}
+
+}  // namespace zelk

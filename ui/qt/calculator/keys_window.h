@@ -1,0 +1,15 @@
+// The Keys window: every key of the keypad with its plain, TOP and BOT
+// functions and the character that types it, every menu shortcut, a
+// filter over both, and how the stack works. Built on first use.
+#pragma once
+
+class QMainWindow;
+class QWidget;
+
+namespace zelk {
+
+// Opens the Keys window of `window` (making it the first time), its menu
+// shortcuts read afresh from the window's actions. Returns it.
+QWidget* showKeysWindow(QMainWindow& window);
+
+}  // namespace zelk
