@@ -154,6 +154,13 @@ void CalcWidget::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
+  // Ctrl, Alt and Meta make a shortcut, never a calculator key: one the
+  // window has switched off (Zoom In at the largest step) arrives here with
+  // its plain character.
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    e->ignore();
+    return;
+  }
   for (const QChar ch : e->text()) {
     if (ch.unicode() > 0xFF) continue;
     const char c = static_cast<char>(ch.unicode());
