@@ -27,7 +27,8 @@ int CashFlowGeometry::xOfTime(double time) const {
 
 CashFlowGeometry layoutCashFlow(const CashFlowModel& model, const Rect& area) {
   CashFlowGeometry g;
-  const int top = area.top + kCashFlowTextHeight + 8;  // below the line saying BEG or END
+  // Below the lines saying BEG or END and how the money is read.
+  const int top = area.top + 2 * kCashFlowTextHeight + 10;
   const int bottom = area.bottom - 4;
   g.axisY = (top + bottom) / 2;
   g.axisLeft = area.left + kSideMargin;

@@ -186,6 +186,11 @@ void drawPeriodNumbers(Sheet& s, const std::vector<long>& ticks) {
 
 }  // namespace
 
+std::string readingCaption(const CashFlowModel& model) {
+  // The word that differs first, so a narrow window still shows it.
+  return (model.readingChosen ? "Drawn " : "Automatically drawn ") + describeReading(model.reading);
+}
+
 CashFlowGeometry drawCashFlow(Canvas& c, const CashFlowModel& model, const Rect& area) {
   c.fillRect(area, kWhite);
   c.setTransparentText(true);
@@ -199,6 +204,7 @@ CashFlowGeometry drawCashFlow(Canvas& c, const CashFlowModel& model, const Rect&
     c.textOut(area.left + 6, area.top + 4, CanvasFont::LED,
               model.begin ? "BEG: payments at the beginning of each period"
                           : "END: payments at the end of each period");
+    c.textOut(area.left + 6, area.top + 6 + kTextHeight, CanvasFont::LED, readingCaption(model));
     const std::vector<long> ticks = drawTimeLine(s);
     if (g.elided) drawElision(s);
     drawArrows(s);

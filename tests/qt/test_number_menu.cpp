@@ -68,6 +68,8 @@ class NumberMenuTest : public QObject, WindowFixture {
     QTest::newRow("grouped, blanks around") << "  1,234,567.891\n" << 1234567.891 << "1234567.89";
     QTest::newRow("thin-space groups") << "-12\u2009345.5" << -12345.5 << "-12345.50";
     QTest::newRow("exponent") << "6.02e23" << 6.02e23 << "6.020000E+23";
+    QTest::newRow("accountant's negative") << "(1,234.56)" << -1234.56 << "-1234.56";
+    QTest::newRow("currency and a blank") << "$ 12.50" << 12.5 << "12.50";
   }
   void pasteEntersAsTyped() {
     QFETCH(QString, clip);
@@ -101,6 +103,9 @@ class NumberMenuTest : public QObject, WindowFixture {
     QTest::newRow("bad grouping") << "1,23,456"
                                   << ""
                                   << "grouped by threes";
+    QTest::newRow("letters after") << "12abc"
+                                   << ""
+                                   << "letters after the number";
     QTest::newRow("too large") << "1e999"
                                << ""
                                << "too large";

@@ -114,6 +114,42 @@ class PictureTest : public QObject, WindowFixture {
     QVERIFY(right > 100);
     QVERIFY(right < 162);
   }
+
+  // A prompt's underscore reaches below its cell; once the STO or RCL is
+  // done and a number stands in the display, none of it may be left.
+  void noInkLeftAfterStoreOrRecall_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("RCL PV") << QStringLiteral("4321v s gv");
+    QTest::newRow("RCL 3") << QStringLiteral("4321m3 s g3");
+    QTest::newRow("STO 7") << QStringLiteral("4321m7");
+    QTest::newRow("STO 0 after RCL") << QStringLiteral("4321m1 s g1m0");
+  }
+  void noInkLeftAfterStoreOrRecall() {
+    QFETCH(QString, keys);
+    type(keys.toLatin1().constData());
+    const QRect window(gLEDInside());
+    const QImage after = calc().framebuffer().copy(window);
+    // The same display drawn from nothing.
+    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    const QImage clean = calc().framebuffer().copy(window);
+    int numberLeft = window.width();
+    for (int x = 0; x < clean.width(); ++x)
+      for (int y = 0; y < clean.height(); ++y)
+        if (clean.pixelColor(x, y) != kWhite) numberLeft = std::min(numberLeft, x);
+    QVERIFY(numberLeft > 40);  // a number at the right, blank to its left
+    for (int x = 0; x < numberLeft; ++x)
+      for (int y = 0; y < after.height(); ++y)
+        QVERIFY2(after.pixelColor(x, y) == kWhite,
+                 qPrintable(
+                     QStringLiteral("ink at %1, %2").arg(x + window.left()).arg(y + window.top())));
+    QCOMPARE(after, clean);
+  }
+
+ private:
+  static QRect gLEDInside() {
+    const zelk::Rect r = zelk::gLED;
+    return QRect(r.left + 1, r.top + 1, r.right - r.left - 2, r.bottom - r.top - 2);
+  }
 };
 
 QTEST_MAIN(PictureTest)

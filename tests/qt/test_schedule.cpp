@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include <cmath>
 
 #include "engine/calculator.h"
 #include "finance/amortization_schedule.h"
@@ -66,6 +70,7 @@ class ScheduleTest : public QObject, ScheduleFixture {
     open();
     const qint64 opened = t.elapsed();
     QCOMPARE(model().rowCount(), 1000000);
+    QVERIFY(window()->note().text().startsWith(QStringLiteral("1,000,000 payments of 1,100.00")));
     window()->table().scrollToBottom();
     QApplication::processEvents();
     const qint64 scrolled = t.elapsed();
@@ -79,6 +84,61 @@ class ScheduleTest : public QObject, ScheduleFixture {
     compareRows(model().entry(999999).values, s.row(1000000));
     compareRows(model().entry(500000).values, s.row(500001));
     compareRows(model().entry(0).values, s.row(1));
+  }
+
+  void followsTheRegistersLive() {
+    type(kLoan);
+    open();
+    auto cell = [this](int row, int col) {
+      return model().data(model().index(row, col), Qt::DisplayRole).toString();
+    };
+    QCOMPARE(cell(0, zelk::ScheduleModel::Payment), QStringLiteral("1,264.14"));
+    window()->table().scrollTo(model().index(200, 0), QAbstractItemView::PositionAtTop);
+    const int top = window()->table().rowAt(0);
+    // A new rate and PMT solved again: the schedule follows without Ctrl+M.
+    type("7.8bip");
+    const double pmt = calc().calculator().regs.gFinRegs[zelk::Reg_PMT].gRegister;
+    QVERIFY(std::fabs(pmt) > 1300);
+    QTRY_COMPARE(model().entry(0).values.payment, std::fabs(pmt));
+    compareRows(model().entry(200).values, scheduleOf(calc().calculator()).row(201));
+    QVERIFY(window()->note().text().contains(QStringLiteral("at 0.65 % per period")));
+    QVERIFY(cell(0, zelk::ScheduleModel::Payment) != QStringLiteral("1,264.14"));
+    QCOMPARE(window()->table().rowAt(0), top);  // the rows in view stay
+    // Keys that leave the registers alone make nothing anew.
+    QSignalSpy resets(&model(), &QAbstractItemModel::modelReset);
+    type("12\r3+");
+    QApplication::processEvents();
+    QCOMPARE(resets.count(), 0);
+    // A million periods follow a new n with only the rows in view computed.
+    type("1000000n");
+    QTRY_COMPARE(model().rowCount(), 1000000);
+    QVERIFY(model().blocksComputed() <= 2);
+    // Registers that describe no loan: the window says so.
+    type("0n");
+    QTRY_VERIFY(window()->note().text().startsWith(QStringLiteral("No schedule yet")));
+  }
+
+  void headingsWholeAndScrolledSideways() {
+    type(kLoan);
+    open();
+    window()->resize(420, 500);
+    QTableView& table = window()->table();
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    QVERIFY(table.horizontalScrollBar()->maximum() > 0);
+    QVERIFY(table.horizontalScrollBar()->isVisible());
+    const QHeaderView* header = table.horizontalHeader();
+    for (int c = 0; c < zelk::ScheduleModel::ColumnCount; ++c) {
+      const QString title = model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+      QVERIFY2(header->sectionSize(c) > header->fontMetrics().horizontalAdvance(title),
+               qPrintable(title));
+    }
+    // The last heading in view, whole.
+    const int last = zelk::ScheduleModel::ColumnCount - 1;
+    QVERIFY(header->sectionViewportPosition(last) >= 0);
+    QVERIFY(header->sectionViewportPosition(last) + header->sectionSize(last) <=
+            header->viewport()->width());
   }
 
   void begNoteAndFirstPayment() {

@@ -47,12 +47,27 @@ class ScheduleOutTest : public QObject, ScheduleFixture {
       QCOMPARE(f.size(), 6);
       const zelk::ScheduleRow r = s.row(k + 1);
       QCOMPARE(f[0].toLong(), r.period);
-      QCOMPARE(number(f[1]), r.payment);
-      QCOMPARE(number(f[2]), r.interest);
-      QCOMPARE(number(f[3]), r.principal);
-      QCOMPARE(number(f[4]), r.balance);
-      QCOMPARE(number(f[5]), r.cumulativeInterest);
+      int c = 1;
+      for (double v : {r.payment, r.interest, r.principal, r.balance, r.cumulativeInterest}) {
+        QVERIFY(std::fabs(number(f[c]) - v) <= 0.005);
+        QCOMPARE(f[c++], QString::fromStdString(zelk::centsText(v)));
+      }
     }
+  }
+
+  void roundNumbersCopiedAsPlainDecimals() {
+    // Payments of 100,000 on 300,000 at 1 %: round numbers of six digits.
+    type("3n1i300000v100000hp");
+    open();
+    window()->table().selectRow(2);
+    window()->copySelection();
+    const QStringList f = QApplication::clipboard()
+                              ->text()
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                              .value(1)
+                              .split(QLatin1Char('\t'));
+    QCOMPARE(f.value(1), QStringLiteral("100000.00"));
+    for (const QString& cell : f) QVERIFY2(!cell.contains(QLatin1Char('e')), qPrintable(cell));
   }
 
   void csvExportReadsBack() {

@@ -53,6 +53,13 @@ void CalcWidget::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
+  // Ctrl, Alt and Meta make a shortcut, never a calculator key: one the
+  // window has switched off (Zoom In at the largest step) arrives here with
+  // its plain character.
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    e->ignore();
+    return;
+  }
   if (e->key() == Qt::Key_Backspace) {
     // Takes back the last character typed; with no number being typed it
     // presses nothing.

@@ -1,8 +1,12 @@
 // The diagram's widget and its window beside the calculator.
 #include "ui/qt/money/cash_flow_window.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 
 #include "engine/calculator.h"
@@ -17,6 +21,12 @@ constexpr int kStartWidth = 600;
 constexpr int kStartHeight = 300;
 constexpr int kMinWidth = 360;
 constexpr int kMinHeight = 200;
+// Between the calculator and the diagram.
+constexpr int kGap = 8;
+
+// The choices in the order the menu offers them; none is the automatic one.
+const std::array<std::optional<CashFlowReading>, 4> kReadings{
+    std::nullopt, CashFlowReading::AsTyped, CashFlowReading::Loan, CashFlowReading::Savings};
 
 }  // namespace
 
@@ -62,9 +72,15 @@ void CashFlowView::refresh() {
     setZoomFactor(calc_.zoom());
     setMinimumSize(qRound(kMinWidth * zoom()), qRound(kMinHeight * zoom()));
   }
-  model_ = cashFlowFromRegisters(calc_.calculator());
+  model_ = cashFlowFromRegisters(calc_.calculator(), chosen_);
   setAccessibleDescription(QString::fromStdString(describeCashFlow(model_)));
   render();
+}
+
+void CashFlowView::setReading(std::optional<CashFlowReading> reading) {
+  chosen_ = reading;
+  seen_ = Seen{};  // looked at again and drawn anew
+  refresh();
 }
 
 void CashFlowView::drawPicture() {
@@ -92,13 +108,41 @@ CashFlowWindow::CashFlowWindow(CalcWidget& calc, QWidget* parent) : QWidget(pare
   setWindowTitle(QStringLiteral("Cash-Flow Diagram"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  view_ = new CashFlowView(calc, this);
-  layout->addWidget(view_);
-  resize(view_->size());
+  layout->setSpacing(0);
 
+  auto* bar = new QHBoxLayout;
+  bar->setContentsMargins(6, 4, 6, 4);
+  choice_ = new QComboBox(this);
+  choice_->setObjectName(QStringLiteral("cashFlowReading"));
+  choice_->addItems({QStringLiteral("Automatic"), QStringLiteral("As typed"),
+                     QStringLiteral("Loan"), QStringLiteral("Savings")});
+  choice_->setAccessibleName(QStringLiteral("Reading"));
+  auto* label = new QLabel(QStringLiteral("&Reading:"), this);
+  label->setBuddy(choice_);
+  bar->addWidget(label);
+  bar->addWidget(choice_);
+  bar->addStretch(1);
+  layout->addLayout(bar);
+
+  view_ = new CashFlowView(calc, this);
+  layout->addWidget(view_, 1);
+  layout->activate();
+  resize(view_->size().width(), view_->size().height() + bar->sizeHint().height());
+
+  connect(choice_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i >= 0 && i < static_cast<int>(kReadings.size())) view_->setReading(kReadings[i]);
+  });
   calc.addChangeObserver(this, [this] {
     if (isVisible()) followZoom();
   });
+}
+
+QSize CashFlowWindow::fitted(QSize size) const {
+  const QScreen* s = screen();
+  if (s == nullptr) return size;
+  const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+  const QSize room = s->availableGeometry().size() - frame;
+  return size.boundedTo(room).expandedTo(minimumSizeHint());
 }
 
 void CashFlowWindow::followZoom() {
@@ -106,19 +150,51 @@ void CashFlowWindow::followZoom() {
   const qreal before = view_->zoom();
   view_->refresh();
   if (!qFuzzyCompare(before, view_->zoom())) {
-    resize(QSize(qRound(client.width() * view_->zoom()), qRound(client.height() * view_->zoom())));
+    // The view's new minimum reaches the window before the new size, so a
+    // smaller zoom can shrink it.
+    layout()->activate();
+    const QSize around = size() - view_->size();
+    const qreal z = view_->zoom();
+    resize(fitted(QSize(qRound(client.width() * z), qRound(client.height() * z)) + around));
+    // Grown past the screen's edge: moved back inside.
+    if (const QScreen* s = screen()) {
+      const QRect room = s->availableGeometry();
+      const QSize frame = frameGeometry().size() - geometry().size();
+      const QPoint at = frameGeometry().topLeft();
+      move(std::clamp(at.x(), room.left(),
+                      std::max(room.left(), room.right() + 1 - width() - frame.width())),
+           std::clamp(at.y(), room.top(),
+                      std::max(room.top(), room.bottom() + 1 - height() - frame.height())));
+    }
   }
 }
 
 void CashFlowWindow::showBeside(const QWidget& main) {
   if (!isVisible()) {
     const QRect frame = main.frameGeometry();
-    QPoint at(frame.right() + 8, frame.top());
+    // This window's frame is not known before it is shown: the
+    // calculator's is the best guess.
+    const QSize edge = main.frameGeometry().size() - main.geometry().size();
+    QSize size = fitted(this->size());
+    QPoint at(frame.right() + 1 + kGap, frame.top());
     if (const QScreen* s = main.screen()) {
       const QRect room = s->availableGeometry();
-      if (at.x() + width() > room.right())
-        at.setX(std::max(room.left(), frame.left() - 8 - width()));
+      const int right = room.right() + 1 - at.x() - edge.width();
+      const int left = frame.left() - kGap - room.left() - edge.width();
+      const int narrowest = minimumSizeHint().width();
+      if (right < size.width() && left >= size.width()) {
+        at.setX(frame.left() - kGap - size.width() - edge.width());
+      } else if (right < size.width() && std::max(right, left) >= narrowest) {
+        // Narrower, on the side with more room.
+        size.setWidth(std::max(right, left));
+        if (left > right) at.setX(room.left());
+      } else if (right < size.width()) {
+        at.setX(std::max(room.left(), room.right() + 1 - size.width() - edge.width()));
+      }
+      at.setY(std::clamp(at.y(), room.top(),
+                         std::max(room.top(), room.bottom() + 1 - size.height() - edge.height())));
     }
+    resize(size);
     move(at);
   }
   followZoom();

@@ -1,15 +1,19 @@
 // The cash-flow diagram window beside the calculator: the diagram of the
 // five financial registers, following them live, sharp at the window's
-// zoom, and said in one sentence for screen readers.
+// zoom, read as a loan, savings or as typed as the user chooses, and said in
+// one sentence for screen readers.
 #pragma once
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "ui/cash_flow.h"
 #include "ui/cash_flow_painter.h"
 #include "ui/qt/platform/framebuffer_widget.h"
+
+class QComboBox;
 
 namespace zelk {
 
@@ -21,6 +25,9 @@ class CashFlowView final : public FramebufferWidget {
 
   // Looks at the registers again; redraws when what they describe changed.
   void refresh();
+  // The way the money goes as the user chose it; none: the automatic one.
+  void setReading(std::optional<CashFlowReading> reading);
+  std::optional<CashFlowReading> reading() const { return chosen_; }
   const CashFlowModel& model() const { return model_; }
   const CashFlowGeometry& layout() const { return geometry_; }
   // The size in the picture's own pixels.
@@ -42,6 +49,7 @@ class CashFlowView final : public FramebufferWidget {
   void render();
 
   CalcWidget& calc_;
+  std::optional<CashFlowReading> chosen_;
   CashFlowModel model_;
   CashFlowGeometry geometry_;
   Seen seen_;
@@ -51,14 +59,19 @@ class CashFlowWindow final : public QWidget {
  public:
   CashFlowWindow(CalcWidget& calc, QWidget* parent);
   CashFlowView& view() { return *view_; }
+  // Automatic, As typed, Loan, Savings.
+  QComboBox& readingChoice() { return *choice_; }
   // Shows the window beside `main`, or on top when already shown.
   void showBeside(const QWidget& main);
 
  private:
   // A new zoom of the calculator keeps the diagram's own size.
   void followZoom();
+  // `size` made to fit the screen's room, frame included.
+  QSize fitted(QSize size) const;
 
   CashFlowView* view_;
+  QComboBox* choice_;
 };
 
 // The diagram window of `main` beside it, made the first time it is asked

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "ui/grouped_number.h"
-#include "ui/json_text.h"
+#include "ui/schedule_csv.h"
 
 namespace zelk {
 
@@ -176,7 +176,7 @@ QString ScheduleModel::tabSeparated(QList<int> rows) const {
     QStringList cells;
     cells << (e.subtotal ? QStringLiteral("Year %1").arg(e.number) : QString::number(e.number));
     for (int c = Payment; c < ColumnCount; ++c) {
-      cells << QString::fromStdString(shortestNumber(field(e.values, c)));
+      cells << QString::fromStdString(centsText(field(e.values, c)));
     }
     out += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
   }

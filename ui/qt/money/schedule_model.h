@@ -40,8 +40,8 @@ class ScheduleModel final : public QAbstractTableModel {
   };
   Entry entry(int row) const;
   int rowOfPeriod(long period) const;
-  // Rows as tab-separated text with a header line, numbers at full
-  // precision, for pasting into a spreadsheet.
+  // Rows as tab-separated text with a header line, money as plain
+  // decimals in cents as the CSV writes it, for pasting into a spreadsheet.
   QString tabSeparated(QList<int> rows) const;
   // Blocks computed so far, to show that rows come on demand.
   long blocksComputed() const { return blocksComputed_; }

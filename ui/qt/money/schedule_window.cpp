@@ -14,10 +14,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/calculator.h"
@@ -85,7 +87,7 @@ ScheduleWindow::ScheduleWindow(CalcWidget& calc, QWidget* parent)
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  fitColumns();
   table_->setAccessibleName(QStringLiteral("Amortization schedule"));
   layout->addWidget(table_, 1);
 
@@ -120,9 +122,61 @@ ScheduleWindow::ScheduleWindow(CalcWidget& calc, QWidget* parent)
     }
   });
   resize(760, 640);
+
+  calc.addChangeObserver(this, [this] {
+    if (isVisible()) follow();
+  });
+}
+
+void ScheduleWindow::fitColumns() {
+  // Each column as wide as its heading and the widest amount a row may
+  // hold, the last taking what is left; a narrow window scrolls sideways
+  // rather than cutting the headings. Measured from the fonts, never from
+  // the rows, of which there may be a million.
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setStretchLastSection(true);
+  const QFontMetrics cells = table_->fontMetrics();
+  const QFontMetrics heads = header->fontMetrics();
+  const int amount = cells.horizontalAdvance(QStringLiteral("-999,999,999.99"));
+  for (int c = 0; c < ScheduleModel::ColumnCount; ++c) {
+    const QString title = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    header->resizeSection(c, std::max(heads.horizontalAdvance(title), amount) + 24);
+  }
+}
+
+bool ScheduleWindow::Seen::operator==(const Seen& o) const {
+  return std::memcmp(regs.data(), o.regs.data(), sizeof(regs)) == 0 && begin == o.begin &&
+         decimals == o.decimals;
+}
+
+ScheduleWindow::Seen ScheduleWindow::look() const {
+  const Calculator& c = calc_.calculator();
+  Seen s;
+  for (size_t k = 0; k < s.regs.size(); ++k) s.regs[k] = c.regs.gFinRegs[k].gRegister;
+  s.begin = c.finance.gBegEndFlag;
+  s.decimals = c.display.wDecPlaces;
+  return s;
 }
 
 void ScheduleWindow::reload() {
+  load();
+  table_->scrollToTop();
+}
+
+void ScheduleWindow::follow() {
+  if (look() == seen_) return;
+  // The model is made anew; the scroll bars keep their place where the new
+  // schedule is as long.
+  const int v = table_->verticalScrollBar()->value();
+  const int h = table_->horizontalScrollBar()->value();
+  load();
+  table_->verticalScrollBar()->setValue(v);
+  table_->horizontalScrollBar()->setValue(h);
+}
+
+void ScheduleWindow::load() {
+  seen_ = look();
   const Calculator& calc = calc_.calculator();
   std::string why;
   std::optional<AmortizationSchedule> s = AmortizationSchedule::fromRegisters(calc, why);
@@ -136,7 +190,7 @@ void ScheduleWindow::reload() {
     const double pmt = calc.regs.gFinRegs[Reg_PMT].gRegister;
     const double pv = calc.regs.gFinRegs[Reg_PV].gRegister;
     title_ = QStringLiteral("%1 %2 of %3 on a balance of %4 at %5 % per period")
-                 .arg(QString::number(s->periods()),
+                 .arg(QString::fromStdString(groupedNumber(std::to_string(s->periods()))),
                       s->periods() == 1 ? QStringLiteral("payment") : QStringLiteral("payments"),
                       shown(calc, std::fabs(pmt)), shown(calc, pv),
                       QString::number(rate, 'f', calc.display.wDecPlaces));
@@ -158,7 +212,7 @@ void ScheduleWindow::reload() {
   model_->setSchedule(std::move(s), calc.display.wDecPlaces);
   chart_->setSchedule(model_->schedule());
   chart_->setVisible(model_->schedule() != nullptr);
-  table_->scrollToTop();
+  fitColumns();  // a new model gives the header its default widths
 }
 
 QList<int> ScheduleWindow::selectedRows() const {

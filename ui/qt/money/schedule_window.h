@@ -1,12 +1,13 @@
 // The amortization schedule window: what the loan is, a table of its
 // payments computed on demand, yearly subtotals on request, a chart of the
-// balance and the interest, and copy, CSV export and printing. It reads
-// the registers when opened and changes none.
+// balance and the interest, and copy, CSV export and printing. It follows
+// the registers live while shown and changes none.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <array>
 
 #include "ui/qt/files/file_dialogs.h"
 
@@ -26,6 +27,9 @@ class ScheduleWindow final : public QWidget {
 
   // Reads the registers again and shows their schedule from period 1.
   void reload();
+  // Reads them again only when they changed since the last look, keeping
+  // the rows in view where the schedule still has them.
+  void follow();
   ScheduleModel& model() { return *model_; }
   QTableView& table() { return *table_; }
   ScheduleChart& chart() { return *chart_; }
@@ -45,7 +49,22 @@ class ScheduleWindow final : public QWidget {
   QList<int> selectedRows() const;
 
  private:
+  // What the schedule was made from, compared bit for bit: a NaN in a
+  // register must not reload for ever.
+  struct Seen {
+    std::array<double, 5> regs{};
+    int begin = -1;
+    int decimals = -1;
+    bool operator==(const Seen& o) const;
+  };
+  Seen look() const;
+  // The registers' schedule in the table, the note and the chart.
+  void load();
+  // Column widths that show every heading whole.
+  void fitColumns();
+
   CalcWidget& calc_;
+  Seen seen_;
   ScheduleModel* model_;
   QTableView* table_;
   ScheduleChart* chart_;
