@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
 
   zelk::MainWindow window;
   zelk::StateKeeper keeper(window.calc(), zelk::StateKeeper::defaultPath());
+  keeper.keepFlows(window.cashFlows());
   window.centreOnScreen();
   window.show();
   // Before the first paint, which the event loop does.

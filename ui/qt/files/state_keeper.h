@@ -11,6 +11,7 @@
 namespace zelk {
 
 class CalcWidget;
+struct CashFlowSheet;
 
 class StateKeeper final : public QObject {
  public:
@@ -22,6 +23,11 @@ class StateKeeper final : public QObject {
 
   // $XDG_STATE_HOME/zelk/state.json, by default ~/.local/state/zelk/state.json.
   static QString defaultPath();
+
+  // Keeps the cash-flow worksheet too: restore() fills it, save() writes
+  // it. Its owner outlives the keeper and tells the calculator's followers
+  // (CalcWidget::notifyChanged) when it changed.
+  void keepFlows(CashFlowSheet& flows) { flows_ = &flows; }
 
   // At start, the window shown: the kept state unless `fresh`, and the
   // user told once when the kept file was not usable.
@@ -50,6 +56,7 @@ class StateKeeper final : public QObject {
   void changed();
 
   CalcWidget& calc_;
+  CashFlowSheet* flows_ = nullptr;
   QString path_;
   QTimer timer_;
   std::string lastWritten_;
