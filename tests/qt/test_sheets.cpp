@@ -123,6 +123,7 @@ class SheetsTest : public QObject, KeptStateFixture {
     t.item(1, 0)->setText(QStringLiteral("six"));
     QCOMPARE(t.item(1, 0)->text(), QStringLiteral("600"));
     auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
     QTest::keyClicks(rate, QStringLiteral("10"));
     // -1000 + 600/1.1 + 600/1.21
     const double npv = -1000 + 600 / 1.1 + 600 / 1.21;

@@ -88,7 +88,7 @@ DatesWindow::DatesWindow(CalcWidget& calc, QWidget* parent)
   daysNote_ = result(QStringLiteral("daysNote"), QStringLiteral("Days note"), shift);
   shifted_ = result(QStringLiteral("shiftedDate"), QStringLiteral("Resulting date"), shift);
   shiftForm->addRow(QStringLiteral("&Date:"), start_);
-  shiftForm->addRow(QStringLiteral("&Days:"), beside(days_, daysNote_));
+  shiftForm->addRow(QStringLiteral("Days:"), beside(days_, daysNote_));
   shiftForm->addRow(QStringLiteral("Result:"), shifted_);
   layout->addWidget(shift);
   layout->addStretch();
