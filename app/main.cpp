@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
   zelk::MainWindow window;
   instance.listen([&window] { zelk::bringToFront(window); });
   zelk::StateKeeper keeper(window.calc(), statePath);
+  keeper.keepFlows(window.cashFlows());
   window.centreOnScreen();
   window.show();
   // Before the first paint, which the event loop does.

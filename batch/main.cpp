@@ -123,6 +123,8 @@ int run(int argc, char** argv) {
   frontEnd.attach(calc);
   // Held from before the read until after the write: one Zelk at a time.
   zelk::KeptStateFile kept(statePath != nullptr ? statePath : "");
+  // The window's cash-flow worksheet rides along untouched.
+  zelk::CashFlowSheet flows;
   if (statePath != nullptr) {
     if (const int status = zelk::lockBatchState(kept)) return status;
     const zelk::LoadResult loaded = kept.load(calc);
@@ -131,7 +133,10 @@ int run(int argc, char** argv) {
           std::string(statePath) + " is not usable: " + loaded.reason + "; nothing was done";
       return refuse(message.c_str());
     }
-    if (loaded.status == zelk::LoadStatus::Loaded) frontEnd.tape().restore(loaded.tapeText);
+    if (loaded.status == zelk::LoadStatus::Loaded) {
+      frontEnd.tape().restore(loaded.tapeText);
+      flows = loaded.flows;
+    }
   }
   zelk::KeyFeeder keys(calc);
 
@@ -164,7 +169,7 @@ int run(int argc, char** argv) {
 
   if (statePath != nullptr) {
     zelk::endNumberEntry(calc);
-    const std::string state = zelk::serializeState(calc, frontEnd.edit().text());
+    const std::string state = zelk::serializeState(calc, frontEnd.edit().text(), flows);
     if (const int status = zelk::saveBatchState(kept, state)) return status;
   }
 

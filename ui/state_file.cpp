@@ -56,11 +56,50 @@ bool readNumbers(const json& j, const char* key, double* out, size_t count, std:
   return true;
 }
 
-LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason), {}}; }
+LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason), {}, {}}; }
+
+std::string flowsJson(const CashFlowSheet& flows) {
+  std::string s = "{\"rows\": [";
+  for (size_t k = 0; k < flows.rows.size(); ++k) {
+    if (k) s += ", ";
+    s += "[" + jsonNumber(flows.rows[k].amount) + ", " + std::to_string(flows.rows[k].count) + "]";
+  }
+  s += "], \"rate\": " + jsonNumber(flows.ratePercent);
+  s += ", \"reinvest\": " + (flows.reinvestPercent ? jsonNumber(*flows.reinvestPercent) : "null");
+  return s + "}";
+}
+
+// The worksheet as flowsJson wrote it; rows that the worksheet could not
+// hold are refused like any other bad field.
+bool readFlows(const json& j, CashFlowSheet& out, std::string& why) {
+  why = "\"flows\" is not a cash-flow worksheet";
+  if (!j.is_object()) return false;
+  const auto rows = j.find("rows");
+  const auto rate = j.find("rate");
+  const auto reinvest = j.find("reinvest");
+  if (rows == j.end() || !rows->is_array() || rows->size() > kMaxCashFlowRows) return false;
+  for (const json& r : *rows) {
+    double amount = 0;
+    if (!r.is_array() || r.size() != 2 || !readNumber(r[0], amount) || !r[1].is_number_integer()) {
+      return false;
+    }
+    out.rows.push_back({amount, static_cast<long>(r[1].get<long long>())});
+  }
+  if (!out.rows.empty() && !cashFlowRowsProblem(out.rows).empty()) return false;
+  if (rate == j.end() || !readNumber(*rate, out.ratePercent)) return false;
+  if (reinvest != j.end() && !reinvest->is_null()) {
+    double r = 0;
+    if (!readNumber(*reinvest, r)) return false;
+    out.reinvestPercent = r;
+  }
+  why.clear();
+  return true;
+}
 
 }  // namespace
 
-std::string serializeState(const Calculator& calc, const std::string& tapeText) {
+std::string serializeState(const Calculator& calc, const std::string& tapeText,
+                           const CashFlowSheet& flows) {
   // Numbers exactly as zelk-batch --json writes them: every double (negative
   // zero, infinities, NaN) comes back bit for bit.
   auto numbers = [](const gDataReg* regs, int count) {
@@ -80,6 +119,7 @@ std::string serializeState(const Calculator& calc, const std::string& tapeText) 
   out += "  \"fin\": " + numbers(calc.regs.gFinRegs, kFinRegCount) + ",\n";
   out += std::string("  \"begin\": ") + (calc.finance.gBegEndFlag ? "true" : "false") + ",\n";
   out += "  \"decimals\": " + std::to_string(calc.display.wDecPlaces) + ",\n";
+  out += "  \"flows\": " + flowsJson(flows) + ",\n";
   out += "  \"tape\": " + jsonString(tapeText) + "\n}\n";
   return out;
 }
@@ -118,6 +158,11 @@ LoadResult parseState(const std::string& text, Calculator& calc) {
     return bad("the tape is longer than its limit");
   }
 
+  // Version 1 kept no worksheet: it starts empty.
+  CashFlowSheet flows;
+  const auto kept = j.find("flows");
+  if (kept != j.end() && !readFlows(*kept, flows, why)) return bad(why);
+
   // All checked: only now is the calculator touched.
   resetToStartState(calc);
   for (int k = 0; k < kStackSize; ++k) calc.regs.gStackRegs[k].gRegister = stack[k];
@@ -127,14 +172,14 @@ LoadResult parseState(const std::string& text, Calculator& calc) {
   calc.finance.gBegEndFlag = begin->get<bool>() ? 1 : 0;
   setDisplayDecimals(calc, static_cast<int16_t>(decimals->get<long long>()));
   formatDisplayString(calc);
-  return {LoadStatus::Loaded, {}, tape->get<std::string>()};
+  return {LoadStatus::Loaded, {}, tape->get<std::string>(), std::move(flows)};
 }
 
 LoadResult loadStateFile(const std::string& path, Calculator& calc, FileIdentity* read) {
   if (read != nullptr) *read = {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) {
-    if (errno == ENOENT) return {LoadStatus::Missing, {}, {}};
+    if (errno == ENOENT) return {LoadStatus::Missing, {}, {}, {}};
     return bad(std::string("it cannot be read (") + std::strerror(errno) + ")");
   }
   if (read != nullptr) *read = identifyOpenFile(fileno(f));

@@ -4,18 +4,21 @@
 
 #include <string>
 
+#include "ui/cash_flow_sheet.h"
 #include "ui/file_identity.h"
 
 namespace zelk {
 
 struct Calculator;
 
-inline constexpr int kStateFormatVersion = 1;
+// 2 added the cash-flow worksheet; files of version 1 load with an empty one.
+inline constexpr int kStateFormatVersion = 2;
 
 // What is kept: the stack, LAST X, the data and financial registers, BEG or
-// END, the decimals, and the tape's text. A number being typed must have
-// been ended before.
-std::string serializeState(const Calculator& calc, const std::string& tapeText);
+// END, the decimals, the tape's text and the cash-flow worksheet. A number
+// being typed must have been ended before.
+std::string serializeState(const Calculator& calc, const std::string& tapeText,
+                           const CashFlowSheet& flows = CashFlowSheet{});
 
 enum class LoadStatus { Loaded, Missing, Bad };
 
@@ -23,6 +26,7 @@ struct LoadResult {
   LoadStatus status = LoadStatus::Missing;
   std::string reason;    // why a file is bad, in plain words
   std::string tapeText;  // the kept tape, when loaded
+  CashFlowSheet flows;   // the kept worksheet, when loaded
 };
 
 // Parses `text`; on success puts the kept state into `calc` (everything

@@ -114,7 +114,7 @@ class KeptStateTest : public QObject, KeptStateFixture {
     QTest::newRow("not JSON") << QByteArray("\x01\x02 garbage") << "not a complete JSON object";
     QTest::newRow("truncated") << good.left(good.size() / 2) << "not a complete JSON object";
     QTest::newRow("empty") << QByteArray() << "not a complete JSON object";
-    QTest::newRow("newer format") << QByteArray(good).replace("\"version\": 1", "\"version\": 2")
+    QTest::newRow("newer format") << QByteArray(good).replace("\"version\": 2", "\"version\": 3")
                                   << "newer version";
     QTest::newRow("decimals out of range")
         << QByteArray(good).replace("\"decimals\": 2", "\"decimals\": 12") << "\"decimals\"";

@@ -61,10 +61,12 @@ class TapeOutTest : public QObject, WindowFixture {
     for (QAction* a : w->menuBar()->actions()) {
       if (a->text() == QLatin1String("&Edit")) items = a->menu()->actions();
     }
-    QVERIFY(items.size() >= 3);
-    QCOMPARE(items[items.size() - 1], action("printTapeAction"));
-    QCOMPARE(items[items.size() - 2], action("saveTapeAction"));
-    QVERIFY(items[items.size() - 3]->isSeparator());
+    // The tape's file items after a separator, then Quit after another.
+    const qsizetype save = items.indexOf(action("saveTapeAction"));
+    QVERIFY(save >= 1);
+    QVERIFY(items[save - 1]->isSeparator());
+    QCOMPARE(items.value(save + 1), action("printTapeAction"));
+    QCOMPARE(items.last(), action("quitAction"));
     QCOMPARE(action("saveTapeAction")->text(), QStringLiteral("Save Tape &As...\tCtrl+S"));
     QCOMPARE(action("printTapeAction")->text(), QStringLiteral("&Print Tape...\tCtrl+P"));
     QCOMPARE(action("saveTapeAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

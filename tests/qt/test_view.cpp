@@ -47,7 +47,7 @@ class ViewTest : public QObject, WindowFixture {
   void menuPlaceAndItems() {
     QStringList bar;
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, (QStringList{"&Edit", "&View", "&About"}));
+    QCOMPARE(bar, (QStringList{"&Edit", "&View", "&About", "&Help"}));
     QCOMPARE(w->viewMenu(), view().menu());
     QCOMPARE(view().zoomInAction()->text(), QStringLiteral("Zoom &In"));
     QCOMPARE(view().zoomInAction()->shortcuts(),

@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"empty", ""}, BadCase{"not json", "hello"},
         BadCase{"truncated", validWith("\"tape\"", "").substr(0, 60)}, BadCase{"array", "[1,2,3]"},
         BadCase{"other format", validWith("zelk-state", "something-else")},
-        BadCase{"newer version", validWith("\"version\": 1", "\"version\": 2")},
-        BadCase{"no version", validWith("\"version\": 1", "\"versio\": 1")},
+        BadCase{"newer version", validWith("\"version\": 2", "\"version\": 3")},
+        BadCase{"no version", validWith("\"version\": 2", "\"versio\": 2")},
         BadCase{"decimals 0", validWith("\"decimals\": 2", "\"decimals\": 0")},
         BadCase{"decimals 10", validWith("\"decimals\": 2", "\"decimals\": 10")},
         BadCase{"decimals text", validWith("\"decimals\": 2", "\"decimals\": \"2\"")},
@@ -196,6 +196,51 @@ TEST_F(StateFileTest, BadFileIsSetAsideNeverOverwritten) {
   EXPECT_EQ(setAsideBadFile(path), path + ".bad.1");
   EXPECT_EQ(readFile(path + ".bad"), "first\n");
   EXPECT_EQ(readFile(path + ".bad.1"), "second\n");
+}
+
+TEST_F(StateFileTest, CashFlowWorksheetRoundTrips) {
+  CashFlowSheet flows;
+  flows.rows = {{-1000.25, 1}, {0.1, 99999}, {-0.0, 2}};
+  flows.ratePercent = 7.125;
+  for (const std::optional<double> reinvest :
+       {std::optional<double>(), std::optional<double>(3.5)}) {
+    flows.reinvestPercent = reinvest;
+    Calculator back;
+    const LoadResult r = parseState(serializeState(calc, "", flows), back);
+    ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
+    EXPECT_TRUE(r.flows == flows);
+  }
+}
+
+TEST_F(StateFileTest, FirstVersionFileLoadsWithNoFlows) {
+  press("12\n3.5");
+  // Written as the first version did: no worksheet, version 1.
+  std::string old = serializeState(calc, "12\r\n");
+  const size_t flows = old.find("  \"flows\"");
+  ASSERT_NE(flows, std::string::npos);
+  old.erase(flows, old.find('\n', flows) + 1 - flows);
+  old.replace(old.find("\"version\": 2"), 12, "\"version\": 1");
+  Calculator back;
+  const LoadResult r = parseState(old, back);
+  ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
+  EXPECT_EQ(r.tapeText, "12\r\n");
+  EXPECT_EQ(back.regs.gStackRegs[1].gRegister, calc.regs.gStackRegs[1].gRegister);
+  EXPECT_TRUE(r.flows.rows.empty());
+}
+
+TEST_F(StateFileTest, BadWorksheetIsRefusedAndChangesNothing) {
+  CashFlowSheet flows;
+  flows.rows = {{-5, 1}, {3, 1}};
+  std::string text = serializeState(calc, "", flows);
+  // CF0 counted twice cannot be a worksheet's.
+  text.replace(text.find("[-5, 1]"), 7, "[-5, 2]");
+  Calculator back;
+  press("42");
+  back.regs.gStackRegs[0].gRegister = 9;
+  const LoadResult r = parseState(text, back);
+  EXPECT_EQ(r.status, LoadStatus::Bad);
+  EXPECT_NE(r.reason.find("flows"), std::string::npos) << r.reason;
+  EXPECT_EQ(back.regs.gStackRegs[0].gRegister, 9);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/qt/money/cash_flow_window.h"
 #include "ui/qt/money/schedule_window.h"
 #include "ui/qt/platform/menu_items.h"
+#include "ui/qt/sheets/sheet_menu.h"
 
 namespace zelk {
 
@@ -36,6 +37,7 @@ MainWindow::MainWindow()
   view_ = new ViewMenu(*this, *calc_);
   menuBar()->addMenu(view_->menu());
   addMoneyItems();
+  addSheetItems(*view_->menu(), *this, *calc_, cashFlows_);
   addAboutMenu();
   addHelpMenu(*this);
 

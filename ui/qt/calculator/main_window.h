@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include "ui/cash_flow_sheet.h"
 #include "ui/qt/files/file_dialogs.h"
 
 namespace zelk {
@@ -21,6 +22,9 @@ class MainWindow final : public QMainWindow {
   // view().menu().
   ViewMenu& view() { return *view_; }
   QMenu* viewMenu() const;
+  // The cash-flow worksheet's rows and rates, kept with the state whether
+  // or not its window was ever opened.
+  CashFlowSheet& cashFlows() { return cashFlows_; }
   // Places the window in the middle of its screen.
   void centreOnScreen();
 
@@ -32,6 +36,7 @@ class MainWindow final : public QMainWindow {
   CalcWidget* calc_;
   ViewMenu* view_;
   LastFolder tapeFolder_;
+  CashFlowSheet cashFlows_;
 };
 
 }  // namespace zelk

@@ -74,6 +74,7 @@ QString StateKeeper::restore() {
     const QByteArray tape = QString::fromUtf8(loaded.tapeText).toLatin1();
     calc_.tape().restore(std::string_view(tape.constData(), static_cast<size_t>(tape.size())));
     DRAWLEDONLY(calc);
+    if (flows_ != nullptr) *flows_ = loaded.flows;
     lastWritten_ = currentState();
     timer_.stop();
     return {};
@@ -100,7 +101,8 @@ std::string StateKeeper::currentState() const {
   // ended; shifts, prompts and an error on the display are not part of it.
   QString tape = calc_.edit().toPlainText();
   tape.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return serializeState(calc_.calculator(), tape.toUtf8().toStdString());
+  return serializeState(calc_.calculator(), tape.toUtf8().toStdString(),
+                        flows_ != nullptr ? *flows_ : CashFlowSheet{});
 }
 
 void StateKeeper::changed() {

@@ -15,6 +15,7 @@
 namespace zelk {
 
 class CalcWidget;
+struct CashFlowSheet;
 
 class StateKeeper final : public QObject {
  public:
@@ -29,6 +30,11 @@ class StateKeeper final : public QObject {
 
   // $XDG_STATE_HOME/zelk/state.json, by default ~/.local/state/zelk/state.json.
   static QString defaultPath();
+
+  // Keeps the cash-flow worksheet too: restore() fills it, save() writes
+  // it. Its owner outlives the keeper and tells the calculator's followers
+  // (CalcWidget::notifyChanged) when it changed.
+  void keepFlows(CashFlowSheet& flows) { flows_ = &flows; }
 
   // At start, the window shown: takes the lock, then the kept state unless
   // `fresh`; the user is told once when the lock or the file was not usable.
@@ -64,6 +70,7 @@ class StateKeeper final : public QObject {
   bool lock(QString& problem);
 
   CalcWidget& calc_;
+  CashFlowSheet* flows_ = nullptr;
   QString path_;
   KeptStateFile kept_;
   QTimer timer_;

@@ -1,0 +1,155 @@
+// The worksheet windows offscreen: the registers following keys, a day
+// count sent to X as typing would, and the cash-flow worksheet's cells,
+// results and kept rows across a restart.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "engine/calculator.h"
+#include "engine/display.h"
+#include "kept_state_fixture.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/sheets/cash_flows_window.h"
+#include "ui/qt/sheets/date_field.h"
+#include "ui/qt/sheets/dates_window.h"
+#include "ui/qt/sheets/registers_window.h"
+#include "ui/register_rows.h"
+
+class SheetsTest : public QObject, KeptStateFixture {
+  Q_OBJECT
+
+  template <class W>
+  W* openSheet(const char* action, const char* name) {
+    QAction* a = WindowFixture::action(action);
+    if (a == nullptr) return nullptr;
+    a->trigger();
+    return w->findChild<W*>(QString::fromLatin1(name));
+  }
+  // With ZELK_SHEET_SHOTS set to a folder, the windows as the tests leave
+  // them are saved there as pictures for the documentation.
+  static void shoot(QWidget* window, const char* file) {
+    const QString dir = qEnvironmentVariable("ZELK_SHEET_SHOTS");
+    if (!dir.isEmpty()) window->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(file));
+  }
+  zelk::CashFlowsWindow* flows() {
+    return openSheet<zelk::CashFlowsWindow>("cashFlowsAction", "cashFlowsWindow");
+  }
+
+ private slots:
+  void init() { useEmptyFolders(); }
+  void cleanup() { closeWindow(); }
+
+  void registersFollowEveryKey() {
+    openWindow();
+    QVERIFY(w->findChild<QWidget*>(QStringLiteral("registersWindow")) ==
+            nullptr);  // not made at start
+    auto* regs = openSheet<zelk::RegistersWindow>("registersAction", "registersWindow");
+    QVERIFY(regs != nullptr);
+    for (const char* keys : {"2\r3+", "5n7i", "1000v", "bf", "12.5\r"}) {
+      type(keys);
+      QCoreApplication::processEvents();
+      const std::vector<zelk::RegisterRow> rows = zelk::registerRows(engine());
+      QCOMPARE(regs->table().rowCount(), int(rows.size()));
+      for (size_t k = 0; k < rows.size(); ++k) {
+        const QTableWidgetItem* v = regs->table().item(int(k), 2);
+        QCOMPARE(v->text(), QString::fromStdString(rows[k].shown));
+        QCOMPARE(v->data(Qt::AccessibleTextRole).toString(),
+                 QString::fromStdString(zelk::spokenRow(rows[k])));
+      }
+    }
+    // Copy puts the full value of the row chosen on the clipboard.
+    shoot(regs, "registers.png");
+    regs->table().setCurrentCell(0, 0);
+    regs->copyCurrent();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12.5"));
+  }
+
+  void dayCountToXLiftsTheStack() {
+    openWindow();
+    type("7\r");
+    auto* dates = openSheet<zelk::DatesWindow>("datesAction", "datesWindow");
+    QVERIFY(dates != nullptr);
+    dates->from().edit().setText(QStringLiteral("2024-01-31"));
+    dates->to().edit().setText(QStringLiteral("2024-02-30"));
+    // A date that does not exist is named, and nothing can go to X.
+    QVERIFY(dates->to().note().text().contains(QStringLiteral("not a date")));
+    auto* actual = dates->findChild<QPushButton*>(QStringLiteral("actualToX"));
+    QVERIFY(!actual->isEnabled());
+    dates->to().edit().setText(QStringLiteral("2024-03-31"));
+    QCOMPARE(dates->to().note().text(), QStringLiteral("Sunday"));
+    dates->start().edit().setText(QStringLiteral("2024-02-29"));
+    dates->days().setText(QStringLiteral("365"));
+    shoot(dates, "dates.png");
+    const int lines = tapeLines().size();
+    actual->click();
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, 60.0);
+    QCOMPARE(engine().regs.gStackRegs[1].gRegister, 7.0);
+    dates->findChild<QPushButton*>(QStringLiteral("days360ToX"))->click();
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, 60.0);  // 30/360: Jan 30 to Mar 30
+    QCOMPARE(engine().regs.gStackRegs[1].gRegister, 60.0);
+    QCOMPARE(engine().regs.gStackRegs[2].gRegister, 7.0);
+    // Each number is on the tape as a typed one is once the next key ends it.
+    type("+");
+    const QStringList after = tapeLines();
+    QVERIFY2(after.size() > lines, qPrintable(after.join('|')));
+    QVERIFY(after.join('|').contains(QStringLiteral("60")));
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, 120.0);
+  }
+
+  void cashFlowCellsResultsAndRestart() {
+    open(false);
+    keeper->keepFlows(w->cashFlows());
+    QVERIFY(w->findChild<QWidget*>(QStringLiteral("cashFlowsWindow")) == nullptr);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    for (int k = 0; k < 2; ++k)
+      cf->findChild<QPushButton*>(QStringLiteral("addRowButton"))->click();
+    QTableWidget& t = cf->table();
+    QCOMPARE(t.rowCount(), 2);
+    t.item(0, 0)->setText(QStringLiteral("-1000"));
+    t.item(1, 0)->setText(QStringLiteral("600"));
+    t.item(1, 1)->setText(QStringLiteral("2"));
+    // Bad cells are refused where they are and the row keeps its value.
+    t.item(1, 1)->setText(QStringLiteral("0"));
+    QCOMPARE(t.item(1, 1)->text(), QStringLiteral("2"));
+    QVERIFY(cf->note().text().contains(QStringLiteral("from 1 to")));
+    t.item(0, 1)->setText(QStringLiteral("3"));
+    QCOMPARE(t.item(0, 1)->text(), QStringLiteral("1"));
+    t.item(1, 0)->setText(QStringLiteral("six"));
+    QCOMPARE(t.item(1, 0)->text(), QStringLiteral("600"));
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("10"));
+    // -1000 + 600/1.1 + 600/1.21
+    const double npv = -1000 + 600 / 1.1 + 600 / 1.21;
+    QVERIFY(cf->result(QStringLiteral("npv")).has_value());
+    QVERIFY(qAbs(*cf->result(QStringLiteral("npv")) - npv) < 1e-9);
+    shoot(cf, "cash-flows.png");
+    type("5\r");
+    cf->findChild<QPushButton*>(QStringLiteral("npvToX"))->click();
+    QVERIFY(qAbs(engine().regs.gStackRegs[0].gRegister - npv) < 1e-9);
+    QCOMPARE(engine().regs.gStackRegs[1].gRegister, 5.0);
+
+    // Kept across a restart without opening the window.
+    QVERIFY(keeper->save());
+    const zelk::CashFlowSheet kept = w->cashFlows();
+    closeByUser();
+    open(false);
+    keeper->keepFlows(w->cashFlows());
+    QCOMPARE(keeper->restore(), QString());
+    QVERIFY(w->cashFlows() == kept);
+    zelk::CashFlowsWindow* again = flows();
+    QCOMPARE(again->table().rowCount(), 2);
+    QCOMPARE(again->table().item(1, 0)->text(), QStringLiteral("600"));
+    QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("rateEdit"))->text(),
+             QStringLiteral("10"));
+  }
+};
+
+QTEST_MAIN(SheetsTest)
+#include "test_sheets.moc"

@@ -1,0 +1,282 @@
+// The cash-flow worksheet: its table, rates and results.
+#include "ui/qt/sheets/cash_flows_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <functional>
+#include <string>
+
+#include "engine/calculator.h"
+#include "engine/display.h"
+#include "ui/json_text.h"
+#include "ui/number_exchange.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/sheets/flow_chart.h"
+#include "ui/qt/sheets/sheet_window.h"
+
+namespace zelk {
+
+namespace {
+
+QPushButton* button(const QString& text, const QString& objectName, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(objectName);
+  b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+  return b;
+}
+
+QLabel* resultLabel(const QString& objectName, const QString& name, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(objectName);
+  l->setAccessibleName(name);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return l;
+}
+
+QString full(double v) { return QString::fromStdString(shortestNumber(v)); }
+
+}  // namespace
+
+CashFlowsWindow::CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget* parent)
+    : QWidget(parent, Qt::Window), calc_(calc), sheet_(sheet) {
+  setObjectName(QStringLiteral("cashFlowsWindow"));
+  setWindowTitle(QStringLiteral("Cash Flows"));
+  auto* layout = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  table_ = new QTableWidget(0, 2, this);
+  table_->setObjectName(QStringLiteral("flowsTable"));
+  table_->setAccessibleName(QStringLiteral("Cash flows: amount and count of each row"));
+  table_->setHorizontalHeaderLabels({QStringLiteral("Amount"), QStringLiteral("Count")});
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  left->addWidget(table_, 1);
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("flowsNote"));
+  note_->setWordWrap(true);
+  left->addWidget(note_);
+  auto* rowButtons = new QGridLayout;
+  const struct {
+    const char* text;
+    const char* name;
+    std::function<void()> run;
+  } commands[] = {
+      {"&Add Row", "addRowButton", [this] { addRow(true); }},
+      {"&Insert Row", "insertRowButton", [this] { addRow(false); }},
+      {"&Delete Row", "deleteRowButton", [this] { deleteRow(); }},
+      {"&Import CSV...", "importButton", [this] { importCsv(); }},
+      {"&Export CSV...", "exportButton", [this] { exportCsv(); }},
+      {"&Print...", "printButton", [this] { printSheet(); }},
+  };
+  int k = 0;
+  for (const auto& c : commands) {
+    QPushButton* b = button(QString::fromLatin1(c.text), QString::fromLatin1(c.name), this);
+    connect(b, &QPushButton::clicked, this, c.run);
+    rowButtons->addWidget(b, k / 3, k % 3);
+    ++k;
+  }
+  left->addLayout(rowButtons);
+  layout->addLayout(left, 1);
+
+  auto* right = new QVBoxLayout;
+  auto* grid = new QGridLayout;
+  rate_ = new QLineEdit(this);
+  rate_->setObjectName(QStringLiteral("rateEdit"));
+  rate_->setAccessibleName(QStringLiteral("Rate in percent per period"));
+  QPushButton* fromI = button(QStringLiteral("From &i"), QStringLiteral("rateFromIButton"), this);
+  reinvest_ = new QLineEdit(this);
+  reinvest_->setObjectName(QStringLiteral("reinvestEdit"));
+  reinvest_->setAccessibleName(QStringLiteral("Reinvestment rate in percent per period"));
+  reinvest_->setPlaceholderText(QStringLiteral("the rate"));
+  rateNote_ = resultLabel(QStringLiteral("rateNote"), QStringLiteral("Rate note"), this);
+  rateNote_->setWordWrap(true);
+  grid->addWidget(new QLabel(QStringLiteral("Rate %:"), this), 0, 0);
+  grid->addWidget(rate_, 0, 1);
+  grid->addWidget(fromI, 0, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Reinvest %:"), this), 1, 0);
+  grid->addWidget(reinvest_, 1, 1);
+  grid->addWidget(rateNote_, 2, 0, 1, 3);
+
+  npv_ = resultLabel(QStringLiteral("npvResult"), QStringLiteral("Net present value"), this);
+  nfv_ = resultLabel(QStringLiteral("nfvResult"), QStringLiteral("Net future value"), this);
+  irr_ = new QComboBox(this);
+  irr_->setObjectName(QStringLiteral("irrChoice"));
+  irr_->setAccessibleName(QStringLiteral("Internal rates of return"));
+  irrNote_ = resultLabel(QStringLiteral("irrNote"), QStringLiteral("Internal rate note"), this);
+  mirr_ = resultLabel(QStringLiteral("mirrResult"), QStringLiteral("Modified internal rate"), this);
+  payback_ =
+      resultLabel(QStringLiteral("paybackResult"), QStringLiteral("Discounted payback"), this);
+  const struct {
+    const char* caption;
+    const char* name;
+    QWidget* shown;
+  } results[] = {{"NPV:", "npv", npv_},
+                 {"NFV:", "nfv", nfv_},
+                 {"IRR %:", "irr", irr_},
+                 {"MIRR %:", "mirr", mirr_},
+                 {"Payback:", "payback", payback_}};
+  int row = 3;
+  for (const auto& r : results) {
+    const QString name = QString::fromLatin1(r.name);
+    grid->addWidget(new QLabel(QString::fromLatin1(r.caption), this), row, 0);
+    grid->addWidget(r.shown, row, 1);
+    QPushButton* toX = button(QStringLiteral("To X"), name + QStringLiteral("ToX"), this);
+    toX->setAccessibleName(QString::fromLatin1(r.caption).chopped(1) + QStringLiteral(" to X"));
+    connect(toX, &QPushButton::clicked, this, [this, name] {
+      if (const auto v = result(name)) sendToX(this, calc_, *v);
+    });
+    grid->addWidget(toX, row++, 2);
+    if (name == QLatin1String("irr")) grid->addWidget(irrNote_, row++, 1, 1, 2);
+  }
+  right->addLayout(grid);
+  chart_ = new FlowChart(sheet_, this);
+  right->addWidget(chart_, 1);
+  layout->addLayout(right, 1);
+
+  connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { cellEdited(i); });
+  connect(rate_, &QLineEdit::textEdited, this, [this] { readRates(); });
+  connect(reinvest_, &QLineEdit::textEdited, this, [this] { readRates(); });
+  connect(fromI, &QPushButton::clicked, this, [this] {
+    rate_->setText(full(calc_.calculator().regs.gFinRegs[1].gRegister));
+    readRates();
+  });
+  addPasteRows(*this);
+  reload();
+  resize(820, 480);
+}
+
+void CashFlowsWindow::fillRow(int row) {
+  const CashFlowRow& r = sheet_.rows[static_cast<size_t>(row)];
+  table_->setItem(row, 0, new QTableWidgetItem(full(r.amount)));
+  table_->setItem(row, 1, new QTableWidgetItem(QString::number(r.count)));
+  table_->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("CF%1").arg(row)));
+}
+
+void CashFlowsWindow::reload() {
+  filling_ = true;
+  table_->setRowCount(static_cast<int>(sheet_.rows.size()));
+  for (int r = 0; r < table_->rowCount(); ++r) fillRow(r);
+  filling_ = false;
+  rate_->setText(full(sheet_.ratePercent));
+  reinvest_->setText(sheet_.reinvestPercent ? full(*sheet_.reinvestPercent) : QString());
+  showResults();
+}
+
+void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
+  if (filling_) return;
+  const int row = item->row();
+  const std::string text = item->text().toStdString();
+  const std::string why = item->column() == 0 ? setCashFlowAmount(sheet_, size_t(row), text)
+                                              : setCashFlowCount(sheet_, size_t(row), text);
+  // A refused cell shows its row's value again: nothing half applied.
+  filling_ = true;
+  fillRow(row);
+  filling_ = false;
+  note_->setText(why.empty() ? QString()
+                             : QStringLiteral("Refused: %1.").arg(QString::fromStdString(why)));
+  if (why.empty()) changed();
+}
+
+void CashFlowsWindow::addRow(bool atEnd) {
+  const int at = atEnd || table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow();
+  const std::string why = insertCashFlowRow(sheet_, size_t(at));
+  note_->setText(why.empty() ? QString()
+                             : QStringLiteral("Refused: %1.").arg(QString::fromStdString(why)));
+  if (!why.empty()) return;
+  reload();
+  table_->setCurrentCell(at, 0);
+  changed();
+}
+
+void CashFlowsWindow::deleteRow() {
+  const int at = table_->currentRow();
+  if (at < 0 || at >= static_cast<int>(sheet_.rows.size())) return;
+  sheet_.rows.erase(sheet_.rows.begin() + at);
+  // The row that becomes CF0 is the flow now, counted once.
+  if (at == 0 && !sheet_.rows.empty()) sheet_.rows[0].count = 1;
+  reload();
+  changed();
+}
+
+void CashFlowsWindow::readRates() {
+  std::string why;
+  const auto rate = parsePastedNumber(rate_->text().toStdString(), why, false);
+  QString problem;
+  if (!rate) {
+    problem = QStringLiteral("The rate is not a number: %1.").arg(QString::fromStdString(why));
+  } else {
+    sheet_.ratePercent = *rate;
+  }
+  if (reinvest_->text().trimmed().isEmpty()) {
+    sheet_.reinvestPercent.reset();
+  } else if (const auto r = parsePastedNumber(reinvest_->text().toStdString(), why, false)) {
+    sheet_.reinvestPercent = *r;
+  } else {
+    problem += QStringLiteral(" The reinvestment rate is not a number: %1.")
+                   .arg(QString::fromStdString(why));
+  }
+  rateNote_->setText(problem.trimmed());
+  changed();
+}
+
+void CashFlowsWindow::changed() {
+  showResults();
+  // The state keeper follows the calculator's changes; the worksheet is
+  // part of what it keeps.
+  calc_.notifyChanged();
+}
+
+void CashFlowsWindow::showResults() {
+  const Calculator& calc = calc_.calculator();
+  auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
+    keep = v.value;
+    l->setText(v.value ? QString::fromStdString(formatForDisplay(calc, *v.value))
+                       : QString::fromStdString(v.why));
+    l->setToolTip(v.value ? full(*v.value) : QString());
+  };
+  const auto& rows = sheet_.rows;
+  show(npv_, npvValue_, netPresentValue(rows, sheet_.ratePercent));
+  show(nfv_, nfvValue_, netFutureValue(rows, sheet_.ratePercent));
+  show(mirr_, mirrValue_, modifiedInternalRate(rows, sheet_.ratePercent, sheet_.reinvestOrRate()));
+  const CashFlowPayback pb = discountedPayback(rows, sheet_.ratePercent);
+  paybackValue_.reset();
+  if (pb.period) paybackValue_ = static_cast<double>(*pb.period);
+  payback_->setText(pb.period          ? QStringLiteral("period %1").arg(*pb.period)
+                    : pb.error.empty() ? QStringLiteral("never")
+                                       : QString::fromStdString(pb.error));
+  const InternalRates irr = internalRates(rows);
+  irr_->clear();
+  for (double r : irr.rates) {
+    irr_->addItem(QString::fromStdString(formatForDisplay(calc, r)), r);
+  }
+  irr_->setEnabled(!irr.rates.empty());
+  irrNote_->setText(irr.rates.size() > 1
+                        ? QStringLiteral("%1 rates: choose one.").arg(irr.rates.size())
+                        : QString::fromStdString(irr.why));
+  chart_->update();
+}
+
+std::optional<double> CashFlowsWindow::result(const QString& name) const {
+  if (name == QLatin1String("npv")) return npvValue_;
+  if (name == QLatin1String("nfv")) return nfvValue_;
+  if (name == QLatin1String("mirr")) return mirrValue_;
+  if (name == QLatin1String("payback")) return paybackValue_;
+  if (name == QLatin1String("irr") && irr_->currentIndex() >= 0) {
+    return irr_->currentData().toDouble();
+  }
+  return std::nullopt;
+}
+
+void showCashFlowsWindow(QWidget& main, CalcWidget& calc, CashFlowSheet& sheet) {
+  auto* w = main.findChild<CashFlowsWindow*>(QStringLiteral("cashFlowsWindow"),
+                                             Qt::FindDirectChildrenOnly);
+  if (w == nullptr) w = new CashFlowsWindow(calc, sheet, &main);
+  showBeside(*w, main);
+}
+
+}  // namespace zelk

@@ -1,0 +1,71 @@
+// The cash-flow worksheet beside the calculator: a table of flows (amount
+// and count) typed, pasted or read from CSV, the rates, and NPV, NFV, the
+// IRRs, MIRR and discounted payback, each to X; a chart, CSV and print.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "ui/cash_flow_sheet.h"
+#include "ui/qt/files/file_dialogs.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace zelk {
+
+class CalcWidget;
+class FlowChart;
+
+class CashFlowsWindow final : public QWidget {
+ public:
+  // Works on `sheet`, which outlives the window.
+  CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget* parent);
+
+  QTableWidget& table() { return *table_; }
+  QLabel& note() { return *note_; }
+  // The table and rates again from the sheet.
+  void reload();
+  // Rows in place of all rows, or the user told why not.
+  bool takeRows(const QString& csvText, const QString& from);
+  void importCsv();
+  void exportCsv();
+  void printSheet();
+  // The result of that name ("npv", "nfv", "irr", "mirr", "payback").
+  std::optional<double> result(const QString& name) const;
+
+ private:
+  void cellEdited(QTableWidgetItem* item);
+  void addRow(bool atEnd);
+  void deleteRow();
+  void readRates();
+  void changed();
+  void showResults();
+  void fillRow(int row);
+
+  CalcWidget& calc_;
+  CashFlowSheet& sheet_;
+  QTableWidget* table_;
+  QLabel* note_;
+  QLineEdit* rate_;
+  QLineEdit* reinvest_;
+  QLabel* rateNote_;
+  FlowChart* chart_;
+  QLabel *npv_, *nfv_, *mirr_, *payback_, *irrNote_;
+  QComboBox* irr_;
+  std::optional<double> npvValue_, nfvValue_, mirrValue_, paybackValue_;
+  bool filling_ = false;
+  LastFolder csvFolder_;
+};
+
+// Ctrl+V and the table's context menu take rows from the clipboard.
+void addPasteRows(CashFlowsWindow& window);
+
+// The worksheet window of `main`, made the first time it is asked for.
+void showCashFlowsWindow(QWidget& main, CalcWidget& calc, CashFlowSheet& sheet);
+
+}  // namespace zelk

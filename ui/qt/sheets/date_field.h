@@ -1,0 +1,42 @@
+// One date typed as YYYY-MM-DD or picked from a calendar, with a note
+// beside it: the day of the week, or what is wrong with the text.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "finance/day_count.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace zelk {
+
+class DateField final : public QWidget {
+ public:
+  // `name` is what a screen reader says for the field, e.g. "From date".
+  DateField(const QString& name, const QString& objectName, QWidget* parent);
+
+  QLineEdit& edit() { return *edit_; }
+  QLabel& note() { return *note_; }
+  // The date typed, or nothing (the note then says why).
+  std::optional<Date> date() const { return date_; }
+  void setDate(const Date& d);
+  // Told after every change of the text.
+  void onChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+  // Opens the calendar under the field.
+  void pickFromCalendar();
+
+ private:
+  void read();
+
+  QLineEdit* edit_;
+  QToolButton* pick_;
+  QLabel* note_;
+  std::optional<Date> date_;
+  std::function<void()> changed_;
+};
+
+}  // namespace zelk

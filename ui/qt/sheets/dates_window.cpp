@@ -1,0 +1,149 @@
+// The dates window's two worksheets.
+#include "ui/qt/sheets/dates_window.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <string>
+
+#include "finance/day_count.h"
+#include "ui/qt/sheets/date_field.h"
+#include "ui/qt/sheets/sheet_window.h"
+
+namespace zelk {
+
+namespace {
+
+QLabel* result(const QString& objectName, const QString& name, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(objectName);
+  l->setAccessibleName(name);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return l;
+}
+
+QPushButton* toXButton(const QString& objectName, const QString& what, QWidget* parent) {
+  auto* b = new QPushButton(QStringLiteral("To X"), parent);
+  b->setObjectName(objectName);
+  b->setAccessibleName(what + QStringLiteral(" to X"));
+  b->setToolTip(QStringLiteral("Enters the %1 into X as if typed").arg(what.toLower()));
+  return b;
+}
+
+QHBoxLayout* beside(QWidget* a, QWidget* b) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(a, 1);
+  row->addWidget(b);
+  return row;
+}
+
+// Reads a whole number of days, with an optional sign; nothing else.
+std::optional<int64_t> readDays(const QString& text, QString& why) {
+  bool ok = false;
+  const qlonglong n = text.trimmed().toLongLong(&ok);
+  if (text.trimmed().isEmpty()) {
+    why = QStringLiteral("Type a whole number of days, negative to go back.");
+    return std::nullopt;
+  }
+  if (!ok) {
+    why = QStringLiteral("\"%1\" is not a whole number of days.").arg(text.trimmed());
+    return std::nullopt;
+  }
+  return static_cast<int64_t>(n);
+}
+
+}  // namespace
+
+DatesWindow::DatesWindow(CalcWidget& calc, QWidget* parent)
+    : QWidget(parent, Qt::Window), calc_(calc) {
+  setObjectName(QStringLiteral("datesWindow"));
+  setWindowTitle(QStringLiteral("Dates"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* between = new QGroupBox(QStringLiteral("Days between two dates"), this);
+  auto* form = new QFormLayout(between);
+  from_ = new DateField(QStringLiteral("From date"), QStringLiteral("fromDate"), between);
+  to_ = new DateField(QStringLiteral("To date"), QStringLiteral("toDate"), between);
+  actual_ = result(QStringLiteral("actualDays"), QStringLiteral("Actual days"), between);
+  basis360_ =
+      result(QStringLiteral("days360"), QStringLiteral("Days on the 30/360 basis"), between);
+  actualToX_ = toXButton(QStringLiteral("actualToX"), QStringLiteral("Actual days"), between);
+  basis360ToX_ = toXButton(QStringLiteral("days360ToX"), QStringLiteral("30/360 days"), between);
+  form->addRow(QStringLiteral("&From:"), from_);
+  form->addRow(QStringLiteral("&To:"), to_);
+  form->addRow(QStringLiteral("Actual days:"), beside(actual_, actualToX_));
+  form->addRow(QStringLiteral("30/360 days:"), beside(basis360_, basis360ToX_));
+  layout->addWidget(between);
+
+  auto* shift = new QGroupBox(QStringLiteral("A date plus or minus days"), this);
+  auto* shiftForm = new QFormLayout(shift);
+  start_ = new DateField(QStringLiteral("Start date"), QStringLiteral("startDate"), shift);
+  days_ = new QLineEdit(shift);
+  days_->setObjectName(QStringLiteral("daysEdit"));
+  days_->setAccessibleName(QStringLiteral("Days to add, negative to subtract"));
+  daysNote_ = result(QStringLiteral("daysNote"), QStringLiteral("Days note"), shift);
+  shifted_ = result(QStringLiteral("shiftedDate"), QStringLiteral("Resulting date"), shift);
+  shiftForm->addRow(QStringLiteral("&Date:"), start_);
+  shiftForm->addRow(QStringLiteral("Days:"), beside(days_, daysNote_));
+  shiftForm->addRow(QStringLiteral("Result:"), shifted_);
+  layout->addWidget(shift);
+  layout->addStretch();
+
+  from_->onChanged([this] { updateBetween(); });
+  to_->onChanged([this] { updateBetween(); });
+  start_->onChanged([this] { updateShift(); });
+  connect(days_, &QLineEdit::textChanged, this, [this] { updateShift(); });
+  connect(actualToX_, &QPushButton::clicked, this, [this] {
+    if (actualDays_) sendToX(this, calc_, static_cast<double>(*actualDays_));
+  });
+  connect(basis360ToX_, &QPushButton::clicked, this, [this] {
+    if (days360_) sendToX(this, calc_, static_cast<double>(*days360_));
+  });
+  updateBetween();
+  updateShift();
+}
+
+void DatesWindow::updateBetween() {
+  const auto a = from_->date();
+  const auto b = to_->date();
+  actualDays_.reset();
+  days360_.reset();
+  if (a && b) {
+    actualDays_ = daysBetween(*a, *b);
+    days360_ = days360(*a, *b);
+  }
+  const QString none = QStringLiteral("needs two valid dates");
+  actual_->setText(actualDays_ ? QString::number(*actualDays_) : none);
+  basis360_->setText(days360_ ? QString::number(*days360_) : none);
+  actualToX_->setEnabled(actualDays_.has_value());
+  basis360ToX_->setEnabled(days360_.has_value());
+}
+
+void DatesWindow::updateShift() {
+  QString why;
+  const std::optional<int64_t> n = readDays(days_->text(), why);
+  daysNote_->setText(why);
+  days_->setAccessibleDescription(why);
+  const auto d = start_->date();
+  if (!d || !n) {
+    shifted_->setText(QStringLiteral("needs a valid date and a number of days"));
+    return;
+  }
+  std::string problem;
+  const std::optional<Date> r = addDays(*d, *n, problem);
+  shifted_->setText(r ? QStringLiteral("%1, %2").arg(QString::fromStdString(formatIsoDate(*r)),
+                                                     QString::fromLatin1(weekdayName(weekday(*r))))
+                      : QString::fromStdString(problem));
+}
+
+void showDatesWindow(QWidget& main, CalcWidget& calc) {
+  auto* w = main.findChild<DatesWindow*>(QStringLiteral("datesWindow"), Qt::FindDirectChildrenOnly);
+  if (w == nullptr) w = new DatesWindow(calc, &main);
+  showBeside(*w, main);
+}
+
+}  // namespace zelk

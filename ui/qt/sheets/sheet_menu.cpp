@@ -1,0 +1,33 @@
+// The worksheet items of the View menu.
+#include "ui/qt/sheets/sheet_menu.h"
+
+#include "ui/qt/platform/menu_items.h"
+#include "ui/qt/sheets/cash_flows_window.h"
+#include "ui/qt/sheets/dates_window.h"
+#include "ui/qt/sheets/registers_window.h"
+
+namespace zelk {
+
+void addSheetItems(QMenu& view, QWidget& main, CalcWidget& calc, CashFlowSheet& flows) {
+  QWidget* w = &main;
+  CalcWidget* c = &calc;
+  CashFlowSheet* f = &flows;
+  addMenuItems(view, main,
+               {
+                   kMenuSeparator,
+                   {QStringLiteral("registersAction"),
+                    QStringLiteral("&Registers"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                    [w, c] { showRegistersWindow(*w, *c); }},
+                   {QStringLiteral("datesAction"),
+                    QStringLiteral("Da&tes"),
+                    {},
+                    [w, c] { showDatesWindow(*w, *c); }},
+                   {QStringLiteral("cashFlowsAction"),
+                    QStringLiteral("Cash F&lows"),
+                    {},
+                    [w, c, f] { showCashFlowsWindow(*w, *c, *f); }},
+               });
+}
+
+}  // namespace zelk

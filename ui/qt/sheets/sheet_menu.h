@@ -1,0 +1,15 @@
+// The View menu's items for the worksheet windows: registers, dates and
+// cash flows, each window made the first time it is opened.
+#pragma once
+
+class QMenu;
+class QWidget;
+
+namespace zelk {
+
+class CalcWidget;
+struct CashFlowSheet;
+
+void addSheetItems(QMenu& view, QWidget& main, CalcWidget& calc, CashFlowSheet& flows);
+
+}  // namespace zelk
