@@ -30,14 +30,6 @@ const std::array<std::optional<CashFlowReading>, 4> kReadings{
 
 }  // namespace
 
-bool CashFlowView::Seen::operator==(const Seen& o) const {
-  // Compared bit for bit: a NaN in a register must not redraw for ever.
-  for (size_t k = 0; k < regs.size(); ++k) {
-    if (std::memcmp(&regs[k], &o.regs[k], sizeof(double)) != 0) return false;
-  }
-  return begin == o.begin && format == o.format;
-}
-
 CashFlowView::CashFlowView(CalcWidget& calc, QWidget* parent)
     : FramebufferWidget(parent), calc_(calc) {
   // The window's edge may fall inside a pixel of the picture.
@@ -50,21 +42,12 @@ CashFlowView::CashFlowView(CalcWidget& calc, QWidget* parent)
   resize(qRound(kStartWidth * zoom()), qRound(kStartHeight * zoom()));
 }
 
-CashFlowView::Seen CashFlowView::look() const {
-  const Calculator& c = calc_.calculator();
-  Seen s;
-  for (size_t k = 0; k < s.regs.size(); ++k) s.regs[k] = c.regs.gFinRegs[k].gRegister;
-  s.begin = c.finance.gBegEndFlag;
-  s.format = c.display.wFormat;
-  return s;
-}
-
 QSize CashFlowView::clientSize() const {
   return QSize(qRound(width() / zoom()), qRound(height() / zoom()));
 }
 
 void CashFlowView::refresh() {
-  const Seen now = look();
+  const MoneyRegisters now = MoneyRegisters::of(calc_.calculator());
   const bool zoomed = !qFuzzyCompare(calc_.zoom(), zoom());
   if (now == seen_ && !zoomed && !framebuffer().isNull()) return;
   seen_ = now;
@@ -79,7 +62,7 @@ void CashFlowView::refresh() {
 
 void CashFlowView::setReading(std::optional<CashFlowReading> reading) {
   chosen_ = reading;
-  seen_ = Seen{};  // looked at again and drawn anew
+  seen_ = MoneyRegisters{};  // looked at again and drawn anew
   refresh();
 }
 

@@ -11,6 +11,7 @@
 
 #include "ui/cash_flow.h"
 #include "ui/cash_flow_painter.h"
+#include "ui/money_registers.h"
 #include "ui/qt/platform/framebuffer_widget.h"
 
 class QComboBox;
@@ -38,13 +39,6 @@ class CashFlowView final : public FramebufferWidget {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  struct Seen {
-    std::array<double, 5> regs{};
-    int begin = -1;
-    std::string format;
-    bool operator==(const Seen& o) const;
-  };
-  Seen look() const;
   // A new framebuffer with the diagram drawn in it.
   void render();
 
@@ -52,7 +46,7 @@ class CashFlowView final : public FramebufferWidget {
   std::optional<CashFlowReading> chosen_;
   CashFlowModel model_;
   CashFlowGeometry geometry_;
-  Seen seen_;
+  MoneyRegisters seen_;
 };
 
 class CashFlowWindow final : public QWidget {

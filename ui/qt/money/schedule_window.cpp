@@ -145,27 +145,13 @@ void ScheduleWindow::fitColumns() {
   }
 }
 
-bool ScheduleWindow::Seen::operator==(const Seen& o) const {
-  return std::memcmp(regs.data(), o.regs.data(), sizeof(regs)) == 0 && begin == o.begin &&
-         decimals == o.decimals;
-}
-
-ScheduleWindow::Seen ScheduleWindow::look() const {
-  const Calculator& c = calc_.calculator();
-  Seen s;
-  for (size_t k = 0; k < s.regs.size(); ++k) s.regs[k] = c.regs.gFinRegs[k].gRegister;
-  s.begin = c.finance.gBegEndFlag;
-  s.decimals = c.display.wDecPlaces;
-  return s;
-}
-
 void ScheduleWindow::reload() {
   load();
   table_->scrollToTop();
 }
 
 void ScheduleWindow::follow() {
-  if (look() == seen_) return;
+  if (MoneyRegisters::of(calc_.calculator()) == seen_) return;
   // The model is made anew; the scroll bars keep their place where the new
   // schedule is as long.
   const int v = table_->verticalScrollBar()->value();
@@ -176,7 +162,7 @@ void ScheduleWindow::follow() {
 }
 
 void ScheduleWindow::load() {
-  seen_ = look();
+  seen_ = MoneyRegisters::of(calc_.calculator());
   const Calculator& calc = calc_.calculator();
   std::string why;
   std::optional<AmortizationSchedule> s = AmortizationSchedule::fromRegisters(calc, why);

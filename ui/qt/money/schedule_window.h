@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/money_registers.h"
 #include "ui/qt/files/file_dialogs.h"
 
 class QCheckBox;
@@ -51,20 +52,13 @@ class ScheduleWindow final : public QWidget {
  private:
   // What the schedule was made from, compared bit for bit: a NaN in a
   // register must not reload for ever.
-  struct Seen {
-    std::array<double, 5> regs{};
-    int begin = -1;
-    int decimals = -1;
-    bool operator==(const Seen& o) const;
-  };
-  Seen look() const;
   // The registers' schedule in the table, the note and the chart.
   void load();
   // Column widths that show every heading whole.
   void fitColumns();
 
   CalcWidget& calc_;
-  Seen seen_;
+  MoneyRegisters seen_;
   ScheduleModel* model_;
   QTableView* table_;
   ScheduleChart* chart_;
