@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace zelk::test {
 namespace {
 
@@ -23,15 +25,9 @@ std::string readFile(const std::string& path) {
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  AtomicFileTest() {
-    char tmpl[] = "/tmp/zelk-atomic-test-XXXXXX";
-    dir = mkdtemp(tmpl);
-    path = dir + "/file.txt";
-  }
-  ~AtomicFileTest() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-  std::string dir;
-  std::string path;
+  TempFolder folder{"atomic-test"};
+  std::string dir = folder.dir;
+  std::string path = dir + "/file.txt";
 };
 
 TEST_F(AtomicFileTest, ReplacesAndLeavesNoTemporaryFile) {

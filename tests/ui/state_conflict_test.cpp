@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/calc_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/atomic_file.h"
 #include "ui/kept_state_file.h"
 
@@ -30,12 +31,7 @@ bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 class StateConflictTest : public CalcTest {
  protected:
-  StateConflictTest() {
-    char tmpl[] = "/tmp/zelk-conflict-test-XXXXXX";
-    dir = mkdtemp(tmpl);
-    path = dir + "/state.json";
-  }
-  ~StateConflictTest() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  TempFolder folder{"conflict-test"};
 
   // What another program (an editor, a copy from a backup) puts there.
   void writeBehind(const std::string& text) {
@@ -43,8 +39,8 @@ class StateConflictTest : public CalcTest {
     ASSERT_TRUE(writeFileAtomically(path, text, error)) << error;
   }
 
-  std::string dir;
-  std::string path;
+  std::string dir = folder.dir;
+  std::string path = dir + "/state.json";
 };
 
 struct BehindCase {

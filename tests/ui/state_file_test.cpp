@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "support/calc_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/atomic_file.h"
 
 namespace zelk::test {
@@ -29,15 +30,9 @@ std::string readFile(const std::string& path) {
 
 class StateFileTest : public CalcTest {
  protected:
-  StateFileTest() {
-    char tmpl[] = "/tmp/zelk-state-test-XXXXXX";
-    dir = mkdtemp(tmpl);
-    path = dir + "/state.json";
-  }
-  ~StateFileTest() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-  std::string dir;
-  std::string path;
+  TempFolder folder{"state-test"};
+  std::string dir = folder.dir;
+  std::string path = dir + "/state.json";
 };
 
 bool sameBits(double a, double b) {

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "support/temp_folder.h"
+
 namespace zelk::test {
 namespace {
 
@@ -21,12 +23,7 @@ constexpr milliseconds kPatience{30000};
 
 class StateLockTest : public ::testing::Test {
  protected:
-  StateLockTest() {
-    char tmpl[] = "/tmp/zelk-lock-test-XXXXXX";
-    dir = mkdtemp(tmpl);
-    path = dir + "/state.json";
-  }
-  ~StateLockTest() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  TempFolder folder{"lock-test"};
 
   // A child process that takes the lock, says so, and waits for one byte
   // (or to be killed) before it exits and so lets go.
@@ -53,8 +50,8 @@ class StateLockTest : public ::testing::Test {
     return pid;
   }
 
-  std::string dir;
-  std::string path;
+  std::string dir = folder.dir;
+  std::string path = dir + "/state.json";
 };
 
 TEST_F(StateLockTest, OneHolderAtATimeEvenInOneProcess) {
