@@ -9,6 +9,7 @@
 #include "ui/qt/files/single_instance.h"
 #include "ui/qt/files/state_keeper.h"
 #include "ui/qt/platform/quit_on_signal.h"
+#include "ui/qt/platform/translations.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("zelk"));
   app.setDesktopFileName(QStringLiteral("io.github.zelk.Zelk"));
+  zelk::installTranslations(app);
 
   bool fresh = false;
   const QStringList args = app.arguments();
