@@ -1,6 +1,8 @@
 // Frames and pen lines, built from fills so every canvas draws them alike.
 #include "ui/canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace zelk {
@@ -11,6 +13,29 @@ void Canvas::frameRect(const Rect& r, Color c) {
   fillRect({r.left, r.bottom - 1, r.right, r.bottom}, c);
   fillRect({r.left, r.top, r.left + 1, r.bottom}, c);
   fillRect({r.right - 1, r.top, r.right, r.bottom}, c);
+}
+
+void Canvas::fillTriangle(PointF a, PointF b, PointF c, Color col) {
+  const double top = std::min({a.y, b.y, c.y});
+  const double bottom = std::max({a.y, b.y, c.y});
+  const PointF edges[3][2] = {{a, b}, {b, c}, {c, a}};
+  for (int y = static_cast<int>(std::floor(top)); y < static_cast<int>(std::ceil(bottom)); ++y) {
+    // Where the row's centre line crosses the edges: the span between the
+    // outermost crossings is inside.
+    const double cy = y + 0.5;
+    double left = 1e9, right = -1e9;
+    for (const auto& e : edges) {
+      const PointF p = e[0], q = e[1];
+      if ((cy < p.y) == (cy < q.y)) continue;
+      const double x = p.x + (cy - p.y) * (q.x - p.x) / (q.y - p.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (left > right) continue;
+    const int from = static_cast<int>(std::ceil(left - 0.5));
+    const int to = static_cast<int>(std::floor(right - 0.5)) + 1;
+    if (from < to) fillRect({from, y, to, y + 1}, col);
+  }
 }
 
 void Canvas::lineTo(int x, int y) {

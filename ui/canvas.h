@@ -16,6 +16,11 @@ struct Color {
   }
 };
 
+// A point between pixels: (0, 0) is the top-left corner of pixel (0, 0).
+struct PointF {
+  double x, y;
+};
+
 // Right and bottom edges are outside the rectangle.
 struct Rect {
   int left, top, right, bottom;
@@ -48,6 +53,11 @@ class Canvas {
 
   void setTransparentText(bool on) { transparentText_ = on; }
   bool transparentText() const { return transparentText_; }
+
+  // A filled triangle. This one fills the pixels whose centres lie inside;
+  // a canvas that can blend draws the edges smooth (antialiased). The
+  // calculator's picture draws none, so its pixels never depend on it.
+  virtual void fillTriangle(PointF a, PointF b, PointF c, Color col);
 
   // One pixel wide, on the inside of `r`.
   void frameRect(const Rect& r, Color c);

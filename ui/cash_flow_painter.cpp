@@ -46,16 +46,16 @@ struct Sheet {
   }
 };
 
-// A shaft three pixels wide from the line to the tip, and the point.
+// A shaft three pixels wide from the line to the point, and the point: a
+// triangle 9 pixels wide and 7 high, smooth-edged where the canvas can.
 void drawArrow(Canvas& c, int x, int axisY, int tip, bool broken, Color col) {
   const bool up = tip < axisY;
   const int headBase = up ? tip + kHeadHeight : tip - kHeadHeight;
   c.fillRect({x - 1, std::min(axisY, headBase), x + 2, std::max(axisY, headBase) + 1}, col);
-  for (int row = 0; row < kHeadHeight; ++row) {
-    const int half = (row * kHeadHalf + kHeadHeight / 2) / (kHeadHeight - 1);
-    const int y = up ? tip + row : tip - row;
-    c.fillRect({x - std::min(half, kHeadHalf), y, x + std::min(half, kHeadHalf) + 1, y + 1}, col);
-  }
+  const double mid = x + 0.5;
+  const double point = up ? tip : tip + 1;
+  const double base = up ? headBase + 1 : headBase;
+  c.fillTriangle({mid, point}, {mid - kHeadHalf - 0.5, base}, {mid + kHeadHalf + 0.5, base}, col);
   if (broken) {
     // The shaft cut in the middle and two slanted strokes across the cut:
     // the arrow is longer than drawn.
@@ -140,31 +140,37 @@ void drawArrowLabels(Sheet& s) {
   }
 }
 
-// The rate on the line, in the widest stretch without an arrow.
+// The rate on the line, in the widest stretch between arrows where it
+// finds room above or below the line; else in the lowest corner.
 void drawRate(Sheet& s) {
   std::vector<int> xs = s.g.arrowX;
   xs.push_back(s.g.axisLeft);
   xs.push_back(s.g.axisRight);
   std::sort(xs.begin(), xs.end());
-  size_t best = 0;
-  for (size_t k = 1; k < xs.size(); ++k) {
-    if (xs[k] - xs[k - 1] > xs[best + 1] - xs[best]) best = k - 1;
-  }
-  const int mid = (xs[best] + xs[best + 1]) / 2;
+  std::vector<size_t> stretches;
+  for (size_t k = 0; k + 1 < xs.size(); ++k) stretches.push_back(k);
+  std::stable_sort(stretches.begin(), stretches.end(),
+                   [&](size_t a, size_t b) { return xs[a + 1] - xs[a] > xs[b + 1] - xs[b]; });
   const std::string& label = s.model.rateLabel;
-  Rect rate = s.centredText(label, mid, s.g.axisY - kTextHeight - 9);
-  if (!s.isFree(rate)) rate = s.centredText(label, mid, s.g.axisY + 24);
-  if (!s.isFree(rate)) {
-    const int w = rate.width();
-    rate = {s.area.right - 6 - w, s.area.top + 4, s.area.right - 6, s.area.top + 4 + kTextHeight};
+  for (size_t k : stretches) {
+    const int mid = (xs[k] + xs[k + 1]) / 2;
+    for (int top : {s.g.axisY - kTextHeight - 9, s.g.axisY + 24}) {
+      const Rect rate = s.centredText(label, mid, top);
+      if (s.isFree(rate)) return s.write(label, rate);
+    }
   }
-  s.write(label, rate);
+  const int w = s.c.textExtent(CanvasFont::LED, label);
+  s.write(label, {s.area.right - 6 - w, s.area.bottom - 4 - kTextHeight, s.area.right - 6,
+                  s.area.bottom - 4});
 }
 
 // Period numbers beside their tick, under the line where there is room;
-// 0 and n may also stand left of the tick or above the line.
-void drawPeriodNumbers(Sheet& s, const std::vector<long>& ticks) {
+// 0 and n may also stand left of the tick or above the line. `ends` picks
+// 0 and n, which come before the rate so that it cannot take their room,
+// else the periods between them.
+void drawPeriodNumbers(Sheet& s, const std::vector<long>& ticks, bool ends) {
   for (long t : ticks) {
+    if ((t == 0 || t == s.model.periods) != ends) continue;
     const std::string text = std::to_string(t);
     const int x = s.g.xOfTime(static_cast<double>(t));
     const int w = s.c.textExtent(CanvasFont::LED, text);
@@ -201,16 +207,22 @@ CashFlowGeometry drawCashFlow(Canvas& c, const CashFlowModel& model, const Rect&
     s.write(text, s.centredText(text, (area.left + area.right) / 2,
                                 (area.top + area.bottom - kTextHeight) / 2));
   } else {
-    c.textOut(area.left + 6, area.top + 4, CanvasFont::LED,
-              model.begin ? "BEG: payments at the beginning of each period"
-                          : "END: payments at the end of each period");
-    c.textOut(area.left + 6, area.top + 6 + kTextHeight, CanvasFont::LED, readingCaption(model));
+    const std::string timing = model.begin ? "BEG: payments at the beginning of each period"
+                                           : "END: payments at the end of each period";
+    const std::string reading = readingCaption(model);
+    s.write(timing,
+            {area.left + 6, area.top + 4, area.left + 6 + c.textExtent(CanvasFont::LED, timing),
+             area.top + 4 + kTextHeight});
+    s.write(reading, {area.left + 6, area.top + 6 + kTextHeight,
+                      area.left + 6 + c.textExtent(CanvasFont::LED, reading),
+                      area.top + 6 + 2 * kTextHeight});
     const std::vector<long> ticks = drawTimeLine(s);
     if (g.elided) drawElision(s);
     drawArrows(s);
     drawArrowLabels(s);
+    drawPeriodNumbers(s, ticks, true);
     drawRate(s);
-    drawPeriodNumbers(s, ticks);
+    drawPeriodNumbers(s, ticks, false);
   }
   c.setTransparentText(false);
   return g;

@@ -256,6 +256,36 @@ class CashFlowTest : public QObject, WindowFixture {
     QTRY_COMPARE(view().clientSize(), client);
     QCOMPARE(arrowsOn(view().framebuffer(), view().layout().axisY), before);
   }
+  // The points are smooth: their slanted edges blend into the white, where
+  // whole-pixel steps would leave only the arrow's colour and white.
+  void smoothArrowheads() {
+    type("5n1i1000v200hp");
+    openDiagram();
+    const QImage& img = view().framebuffer();
+    const qreal dpr = img.devicePixelRatio();
+    const zelk::CashFlowGeometry& g = view().layout();
+    QCOMPARE(g.arrowX.size(), view().model().arrows.size());
+    for (size_t k = 0; k < g.arrowX.size(); ++k) {
+      const bool up = g.arrowTip[k] < g.axisY;
+      const zelk::Color c = up ? zelk::kCashFlowReceived : zelk::kCashFlowPaid;
+      int full = 0, blended = 0;
+      for (int dy = 0; dy < 7; ++dy) {
+        const int y = qRound((up ? g.arrowTip[k] + dy : g.arrowTip[k] - dy) * dpr);
+        for (int x = qRound((g.arrowX[k] - 6) * dpr); x <= qRound((g.arrowX[k] + 7) * dpr); ++x) {
+          const QColor p = img.pixelColor(x, y);
+          if (isColour(img, x, y, c)) {
+            ++full;
+          } else if (p != QColor(Qt::white) && p.red() >= c.r && p.green() >= c.g &&
+                     p.blue() >= c.b) {
+            ++blended;
+          }
+        }
+      }
+      QVERIFY2(full >= 15, qPrintable(QString::number(full)));
+      QVERIFY2(blended >= 6,
+               qPrintable(QStringLiteral("arrow %1: %2 blended pixels").arg(k).arg(blended)));
+    }
+  }
 };
 
 QTEST_MAIN(CashFlowTest)

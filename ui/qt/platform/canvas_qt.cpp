@@ -32,6 +32,16 @@ void QtCanvas::fillRect(const Rect& r, Color c) {
   painter_.fillRect(QRect(r.left, r.top, r.width(), r.height()), qcolor(c));
 }
 
+void QtCanvas::fillTriangle(PointF a, PointF b, PointF c, Color col) {
+  const QPointF corners[3] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(qcolor(col));
+  painter_.drawPolygon(corners, 3);
+  painter_.restore();
+}
+
 void QtCanvas::textOut(int x, int y, CanvasFont font, std::string_view utf8) {
   const QString s = qtext(utf8);
   if (!transparentText()) {

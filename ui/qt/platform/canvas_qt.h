@@ -21,6 +21,7 @@ class QtCanvas final : public Canvas {
   ~QtCanvas() override;
 
   void fillRect(const Rect& r, Color c) override;
+  void fillTriangle(PointF a, PointF b, PointF c, Color col) override;
   void textOut(int x, int y, CanvasFont font, std::string_view utf8) override;
   int textExtent(CanvasFont font, std::string_view utf8) override;
   bool hasOwnCaptionGlyphs() const override;
