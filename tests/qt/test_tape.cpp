@@ -158,6 +158,41 @@ class TapeTest : public QObject, WindowFixture {
     QCOMPARE(calc().scrollBar().value(), thumb);
     QCOMPARE(e.firstVisibleLine(), view);
   }
+  // With the focus the tape shows a frame and a caret, even at the end of
+  // its right-aligned last line; without it, neither.
+  void focusFrameAndCaret() {
+    type("2\r3+");
+    zelk::QtEditControl& e = calc().edit();
+    const QColor frame = e.palette().highlight().color();
+    const QColor ink = e.palette().text().color();
+    auto seen = [&e] { return e.viewport()->grab().toImage(); };
+    auto framed = [&](const QImage& img) {
+      for (const QPoint& p :
+           {QPoint(0, 0), QPoint(img.width() / 2, 0), QPoint(0, img.height() / 2),
+            QPoint(img.width() - 1, img.height() / 2), QPoint(img.width() / 2, img.height() - 1)}) {
+        if (img.pixelColor(p) != frame) return false;
+      }
+      return true;
+    };
+    // The caret's column at the end of the last line, just inside the frame.
+    auto caretAt = [&](const QImage& img) {
+      const QRect r = e.cursorRect();
+      const int x = img.width() - 3;
+      return img.pixelColor(x, r.center().y()) == ink &&
+             img.pixelColor(x + 1, r.center().y()) == ink;
+    };
+    const QImage before = seen();
+    QVERIFY(!framed(before));
+    QTest::keyClick(&calc(), Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget*>(&e));
+    e.setSel(e.textLength(), e.textLength());
+    const QImage focusedImg = seen();
+    QVERIFY(framed(focusedImg));
+    QVERIFY(caretAt(focusedImg));
+    QTest::keyClick(&e, Qt::Key_Escape);
+    QCOMPARE(focused(), static_cast<QWidget*>(&calc()));
+    QCOMPARE(seen(), before);
+  }
 };
 
 QTEST_MAIN(TapeTest)

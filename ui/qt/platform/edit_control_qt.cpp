@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,6 +13,11 @@
 #include <algorithm>
 
 namespace zelk {
+
+namespace {
+constexpr int kFocusFrame = 1;  // pixels of the focus frame
+constexpr int kCaretWidth = 2;
+}  // namespace
 
 bool isEditAccelerator(const QKeyEvent& e) {
   const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
@@ -257,9 +263,26 @@ void QtEditControl::wheelEvent(QWheelEvent* e) {
   e->accept();
 }
 
+void QtEditControl::paintEvent(QPaintEvent* e) {
+  QPlainTextEdit::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter p(viewport());
+  const QRect area = viewport()->rect();
+  QRect caret = cursorRect();
+  const int rightmost = area.right() - kFocusFrame - kCaretWidth + 1;
+  if (caret.left() > rightmost) {
+    caret.moveLeft(rightmost);
+    p.fillRect(caret.left(), caret.top(), kCaretWidth, caret.height(), palette().text());
+  }
+  p.setPen(QPen(palette().highlight(), kFocusFrame));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(area.adjusted(0, 0, -kFocusFrame, -kFocusFrame));
+}
+
 void QtEditControl::focusInEvent(QFocusEvent* e) {
   setUndoRedoEnabled(true);
   QPlainTextEdit::focusInEvent(e);
+  viewport()->update();
 }
 
 void QtEditControl::focusOutEvent(QFocusEvent* e) {
@@ -267,6 +290,7 @@ void QtEditControl::focusOutEvent(QFocusEvent* e) {
   if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
     setUndoRedoEnabled(false);
   QPlainTextEdit::focusOutEvent(e);
+  viewport()->update();
 }
 
 }  // namespace zelk

@@ -48,6 +48,10 @@ class QtEditControl final : public QPlainTextEdit, public EditControl {
  protected:
   bool event(QEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  // With the keyboard focus, a frame in the highlight colour and a caret
+  // that shows even at the end of a right-aligned line, where the text
+  // control's own would fall just outside.
+  void paintEvent(QPaintEvent* e) override;
   // Dropped text goes in as pasted text does, within the limit.
   void insertFromMimeData(const QMimeData* source) override;
   // The text's own undo covers the user's edits while the tape has the
