@@ -2,7 +2,7 @@
 # window shows, in English) and i18n/zelk_LANG.ts one translation each.
 # scripts/update-translations.sh brings them up to date with the code;
 # lrelease compiles them into the window as resources :/i18n/zelk_LANG.qm.
-set(ZELK_TRANSLATIONS ${PROJECT_SOURCE_DIR}/i18n/zelk_de.ts)
+file(GLOB ZELK_TRANSLATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/i18n/zelk_*.ts)
 if(TARGET zelk_qt)
   find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
   qt_add_lrelease(zelk_qt TS_FILES ${ZELK_TRANSLATIONS}

@@ -1,0 +1,87 @@
+// The window in German, as LANGUAGE=de (set for this test) asks: the menus
+// and their items, and the texts composed below the toolkit, come
+// translated; the display, the tape and the keypad are the calculator's
+// own and stay exactly as they are in English.
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <functional>
+#include <string>
+
+#include "ui/number_exchange.h"
+#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/platform/translations.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Every menu's title and its items' texts, depth first, without separators.
+QStringList menuTexts(const QMenuBar& bar) {
+  QStringList out;
+  std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+    for (QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      out << a->text();
+      if (a->menu() != nullptr) walk(a->menu()->actions());
+    }
+  };
+  walk(bar.actions());
+  return out;
+}
+
+QString refusalOf(const char* pasted) {
+  std::string why;
+  const bool parsed = zelk::parsePastedNumber(pasted, why).has_value();
+  return parsed ? QString() : QString::fromStdString(why);
+}
+
+}  // namespace
+
+class LanguageTest : public QObject, WindowFixture {
+  Q_OBJECT
+
+  struct Seen {
+    QStringList bar, menus;
+    QImage picture;
+    QString tape;
+    QString refusal;
+  };
+  // A window opened, a few keys typed, what it shows; then closed.
+  Seen look() {
+    useEmptyFolders();
+    openWindow();
+    type("12.5\r3*4bn");
+    Seen s;
+    for (QAction* a : w->menuBar()->actions()) s.bar << a->text();
+    s.menus = menuTexts(*w->menuBar());
+    s.picture = calc().framebuffer().copy();
+    s.tape = tape();
+    s.refusal = refusalOf("12abc");
+    closeWindow();
+    return s;
+  }
+
+ private slots:
+  void germanWordsTheSameCalculator() {
+    const Seen english = look();
+    QCOMPARE(english.bar, (QStringList{"&Edit", "&View", "&About", "&Help"}));
+    QCOMPARE(zelk::installTranslations(*qApp), QStringLiteral("de"));
+    const Seen german = look();
+    QCOMPARE(german.bar, (QStringList{"&Bearbeiten", "&Ansicht", "&Info", "&Hilfe"}));
+    // Every item of every menu is in German.
+    QCOMPARE(german.menus.size(), english.menus.size());
+    QStringList untranslated;
+    for (qsizetype k = 0; k < english.menus.size(); ++k)
+      if (german.menus[k] == english.menus[k]) untranslated << english.menus[k];
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
+    // A refusal composed below the toolkit.
+    QCOMPARE(english.refusal, QStringLiteral("letters after the number"));
+    QVERIFY2(german.refusal.contains(QStringLiteral("Buchstaben")), qPrintable(german.refusal));
+    // The display, the keypad and the tape are the calculator's own.
+    QCOMPARE(german.tape, english.tape);
+    QVERIFY(german.picture == english.picture);
+  }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "test_language.moc"
