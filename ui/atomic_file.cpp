@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "ui/file_identity.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -19,11 +20,13 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
   std::string tmp = path + ".tmp-XXXXXX";
   const int fd = mkstemp(tmp.data());
   if (fd < 0) {
-    error = std::string("cannot create a file beside it (") + std::strerror(errno) + ")";
+    error = fillArgs(uiText("AtomicFile", "cannot create a file beside it (%1)"),
+                     {std::strerror(errno)});
     return false;
   }
-  auto fail = [&](const char* what) {
-    error = std::string(what) + " (" + std::strerror(errno) + ")";
+  // `pattern` names what failed, %1 the system's reason.
+  auto fail = [&](const std::string& pattern) {
+    error = fillArgs(pattern, {std::strerror(errno)});
     ::close(fd);
     ::unlink(tmp.c_str());
     return false;
@@ -34,22 +37,22 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return fail("cannot write it");
+      return fail(uiText("AtomicFile", "cannot write it (%1)"));
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fchmod(fd, 0644) != 0) return fail("cannot set its permissions");
-  if (::fsync(fd) != 0) return fail("cannot flush it to disk");
+  if (::fchmod(fd, 0644) != 0) return fail(uiText("AtomicFile", "cannot set its permissions (%1)"));
+  if (::fsync(fd) != 0) return fail(uiText("AtomicFile", "cannot flush it to disk (%1)"));
   // The rename keeps the inode, size and modification time seen here.
   if (written != nullptr) *written = identifyOpenFile(fd);
   if (::close(fd) != 0) {
-    error = std::string("cannot close it (") + std::strerror(errno) + ")";
+    error = fillArgs(uiText("AtomicFile", "cannot close it (%1)"), {std::strerror(errno)});
     ::unlink(tmp.c_str());
     return false;
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = std::string("cannot replace it (") + std::strerror(errno) + ")";
+    error = fillArgs(uiText("AtomicFile", "cannot replace it (%1)"), {std::strerror(errno)});
     ::unlink(tmp.c_str());
     return false;
   }

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ui/ui_text.h"
+
 namespace zelk {
 
 bool KeptStateFile::makeFolder(std::string& error) const {
@@ -14,7 +16,8 @@ bool KeptStateFile::makeFolder(std::string& error) const {
        slash = path_.find('/', slash + 1)) {
     const std::string folder = path_.substr(0, slash);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = "its folder " + folder + " cannot be created (" + std::strerror(errno) + ")";
+      error = fillArgs(uiText("KeptStateFile", "its folder %1 cannot be created (%2)"),
+                       {folder, std::strerror(errno)});
       return false;
     }
   }
@@ -38,7 +41,8 @@ std::string KeptStateFile::setAsideBad() {
 SaveOutcome KeptStateFile::save(const std::string& text) {
   if (!lock_.held()) {
     SaveOutcome refused;
-    refused.error = "Zelk does not hold its lock file " + StateLock::lockPathFor(path_);
+    refused.error = fillArgs(uiText("KeptStateFile", "Zelk does not hold its lock file %1"),
+                             {StateLock::lockPathFor(path_)});
     return refused;
   }
   return saveOverKnownFile(path_, text, known_);

@@ -5,6 +5,8 @@
 
 #include "engine/keypad_table.h"
 #include "ui/caption_text.h"
+#include "ui/engine_words.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -21,8 +23,8 @@ std::string trimmed(const char* text) {
 std::string shifted(const char* caption, const char* words) {
   const std::string c = sideCaptionText(trimmed(caption));
   if (words[0] == '\0') return {};
-  if (c.empty() || c == words) return words;
-  return std::string(words) + " (" + c + ")";
+  if (c.empty() || c == words) return keyWords(words);
+  return fillArgs(uiText("KeyHelp", "%1 (%2)"), {keyWords(words), c});
 }
 
 bool isAscii(const std::string& s) {
@@ -67,21 +69,23 @@ std::vector<KeyHelpRow> keyHelpRows() {
     row.caption = centreCaptionText(part.CtrKeyCapStr);
     const char c = part.KeyCharCode[0];
     if (c == '\r') {
-      row.typed = "Enter";
+      row.typed = uiText("KeyHelp", "Enter");
       row.batch = "newline";
     } else {
       row.typed = std::string(1, c);
       row.batch = row.typed;
       if (keyForChar(static_cast<char>(c + ('a' - 'A'))) == k && c >= 'A' && c <= 'Z') {
-        row.typed = std::string(1, static_cast<char>(c + ('a' - 'A'))) + " or " + c;
-        row.batch = row.typed;
+        const std::string lower(1, static_cast<char>(c + ('a' - 'A')));
+        const std::string upper(1, c);
+        row.typed = fillArgs(uiText("KeyHelp", "%1 or %2"), {lower, upper});
+        row.batch = lower + " or " + upper;
       }
     }
-    row.plain = part.KeyNames.Plain;
+    row.plain = keyWords(part.KeyNames.Plain);
     row.top = shifted(part.TopKeyCapStr, part.KeyNames.Top);
     row.bottom = shifted(part.BotKeyCapStr, part.KeyNames.Bot);
-    row.topWords = part.KeyNames.Top;
-    row.bottomWords = part.KeyNames.Bot;
+    row.topWords = keyWords(part.KeyNames.Top);
+    row.bottomWords = keyWords(part.KeyNames.Bot);
     rows.push_back(row);
   }
   return rows;
@@ -120,17 +124,20 @@ std::string keyHelpRoff() {
 }
 
 std::string stackPrimer() {
-  return "Zelk works in reverse Polish notation: numbers first, then what to do with "
-         "them. Four registers hold the stack: X, shown on the display, then Y, Z and T "
-         "above it. Enter copies X into Y, so the next number you type goes into X beside "
-         "it; an operation such as + or x takes X and Y and leaves its result in X, and the "
-         "stack drops. LAST X keeps the X an operation used.\n\n"
-         "A worked example: a 30-year loan of 200,000 at 6.5 % a year, paid monthly.\n"
-         "  30 BOT n      360 monthly periods into n (BOT n is times twelve)\n"
-         "  6.5 BOT i     0.54 % a month into i (BOT i is divide by twelve)\n"
-         "  200000 PV     the loan into PV\n"
-         "  PMT           solves the payment: 1,264.14 a month\n"
-         "Typed on the keyboard: 30bn 6.5bi 200000v p\n";
+  // The keys typed in the example are the calculator's own and stay as
+  // they are in every language.
+  return uiText("KeyHelp",
+                "Zelk works in reverse Polish notation: numbers first, then what to do with "
+                "them. Four registers hold the stack: X, shown on the display, then Y, Z and T "
+                "above it. Enter copies X into Y, so the next number you type goes into X beside "
+                "it; an operation such as + or x takes X and Y and leaves its result in X, and the "
+                "stack drops. LAST X keeps the X an operation used.\n\n"
+                "A worked example: a 30-year loan of 200,000 at 6.5 % a year, paid monthly.\n"
+                "  30 BOT n      360 monthly periods into n (BOT n is times twelve)\n"
+                "  6.5 BOT i     0.54 % a month into i (BOT i is divide by twelve)\n"
+                "  200000 PV     the loan into PV\n"
+                "  PMT           solves the payment: 1,264.14 a month\n"
+                "Typed on the keyboard: 30bn 6.5bi 200000v p\n");
 }
 
 }  // namespace zelk

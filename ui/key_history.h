@@ -12,6 +12,7 @@
 #include "ui/step_name.h"
 #include "ui/tape.h"
 #include "ui/tape_change.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -42,12 +43,12 @@ class KeyHistory final : private TapeEditListener {
   void pressKey(int16_t key);
   // A number from outside the keypad; false when refused (a register
   // prompt is open), and then nothing is recorded.
-  bool enterNumber(double value, std::string name = "Number");
+  bool enterNumber(double value, std::string name = uiText("Steps", "Number"));
   // Backspace while typing; false when no number is being typed.
-  bool backspace(std::string name = "Backspace");
+  bool backspace(std::string name = uiText("Steps", "Backspace"));
   // Tab, Escape, a click away from the tape: recorded only when it ends a
   // number being typed, and then true.
-  bool endNumberEntry(std::string name = "End of number");
+  bool endNumberEntry(std::string name = uiText("Steps", "End of number"));
 
   // Any other change: begin() before it, end() after it (or record()).
   // Steps do not nest: begin() while a step is open ends that one first.

@@ -8,6 +8,7 @@
 
 #include "engine/number_entry.h"
 #include "ui/number_exchange.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -100,12 +101,14 @@ bool groupedByThrees(const std::vector<Group>& groups, size_t count) {
 }
 
 std::string describeRest(std::string_view rest) {
-  if (isLetter(rest[0])) return "letters after the number";
-  if (isDigit(rest[0]) || rest[0] == '-' || rest[0] == '+') return "more than one number";
+  if (isLetter(rest[0])) return uiText("PastedNumber", "letters after the number");
+  if (isDigit(rest[0]) || rest[0] == '-' || rest[0] == '+')
+    return uiText("PastedNumber", "more than one number");
   // A whole UTF-8 character, so that the message shows what was there.
   size_t n = 1;
   while (n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) ++n;
-  return "'" + std::string(rest.substr(0, n)) + "' after the number";
+  return fillArgs(uiText("PastedNumber", "'%1' after the number"),
+                  {std::string(rest.substr(0, n))});
 }
 
 }  // namespace
@@ -124,11 +127,11 @@ std::optional<double> parsePastedNumber(std::string_view text, std::string& why,
                                         bool commaDecimal) {
   trim(text);
   if (text.empty()) {
-    why = "there is no number to paste";
+    why = uiText("PastedNumber", "there is no number to paste");
     return std::nullopt;
   }
   if (text.size() > 400) {
-    why = "the text is too long to be one number";
+    why = uiText("PastedNumber", "the text is too long to be one number");
     return std::nullopt;
   }
   // Accounting writes a loss in parentheses; a sign and a currency sign
@@ -151,10 +154,10 @@ std::optional<double> parsePastedNumber(std::string_view text, std::string& why,
         isDigit(text[1])) {
       // ".25": a fraction with no whole part.
     } else if (!text.empty() && isLetter(text[0])) {
-      why = "letters where the number should be";
+      why = uiText("PastedNumber", "letters where the number should be");
       return std::nullopt;
     } else {
-      why = "it has no digits";
+      why = uiText("PastedNumber", "it has no digits");
       return std::nullopt;
     }
   }
@@ -187,7 +190,7 @@ std::optional<double> parsePastedNumber(std::string_view text, std::string& why,
     for (size_t g = 0; g + 2 < n; ++g) {
       if (sameKind(groups[g].separator, last)) lastIsUnique = false;
       if (!sameKind(groups[g].separator, groups[0].separator)) {
-        why = "it mixes several kinds of separators";
+        why = uiText("PastedNumber", "it mixes several kinds of separators");
         return std::nullopt;
       }
     }
@@ -200,12 +203,12 @@ std::optional<double> parsePastedNumber(std::string_view text, std::string& why,
       if (last == "." || !couldGroup || commaDecimal) wholeGroups = 1;
     } else if (!lastIsUnique || n > 2) {
       if (!sameKind(groups[0].separator, last)) {
-        why = "it mixes several kinds of separators";
+        why = uiText("PastedNumber", "it mixes several kinds of separators");
         return std::nullopt;
       }
     }
     if (wholeGroups > 1 && !groupedByThrees(groups, wholeGroups)) {
-      why = "its digits are not grouped by threes";
+      why = uiText("PastedNumber", "its digits are not grouped by threes");
       return std::nullopt;
     }
   }
@@ -223,7 +226,7 @@ std::optional<double> parsePastedNumber(std::string_view text, std::string& why,
     const size_t firstDigit = e;
     while (e < rest.size() && isDigit(rest[e])) exponent += rest[e++];
     if (e == firstDigit) {
-      why = "its exponent has no digits";
+      why = uiText("PastedNumber", "its exponent has no digits");
       return std::nullopt;
     }
     plain += exponent;
@@ -236,7 +239,7 @@ std::optional<double> parsePastedNumber(std::string_view text, std::string& why,
   }
   const double value = readTypedNumber(plain.c_str());
   if (!std::isfinite(value)) {
-    why = "it is too large for the calculator";
+    why = uiText("PastedNumber", "it is too large for the calculator");
     return std::nullopt;
   }
   return value;

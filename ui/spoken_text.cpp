@@ -3,33 +3,34 @@
 
 #include "engine/calculator.h"
 #include "engine/keypad_table.h"
+#include "ui/engine_words.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
 std::string keyDescription(int key) {
   const KeyNameSet& words = gPartsTable[key].KeyNames;
+  // TOP and BOT are the keys' own captions and stay as they are.
   std::string text;
-  if (words.Top[0] != '\0') text += std::string("TOP: ") + words.Top + ". ";
-  if (words.Bot[0] != '\0') text += std::string("BOT: ") + words.Bot + ". ";
-  const char c = gPartsTable[key].KeyCharCode[0];
-  text += "Key: ";
-  if (c == '\r') {
-    text += "Enter";
-  } else {
-    text += c;
+  if (words.Top[0] != '\0') {
+    text += fillArgs(uiText("SpokenText", "TOP: %1."), {keyWords(words.Top)}) + " ";
   }
-  return text;
+  if (words.Bot[0] != '\0') {
+    text += fillArgs(uiText("SpokenText", "BOT: %1."), {keyWords(words.Bot)}) + " ";
+  }
+  const char c = gPartsTable[key].KeyCharCode[0];
+  const std::string typed = c == '\r' ? uiText("SpokenText", "Enter") : std::string(1, c);
+  return text + fillArgs(uiText("SpokenText", "Key: %1"), {typed});
 }
 
 std::string errorExplanation(const Calculator& calc) {
   const DisplayState& d = calc.display;
   if (d.gMsgActive == 0 || d.lastErrorNumber == 0) return {};
-  std::string text = "Error " + std::to_string(d.lastErrorNumber);
+  const std::string number = std::to_string(d.lastErrorNumber);
   if (d.lastErrorReason != nullptr && d.lastErrorReason[0] != '\0') {
-    text += ": ";
-    text += d.lastErrorReason;
+    return fillArgs(uiText("SpokenText", "Error %1: %2"), {number, errorReason(d.lastErrorReason)});
   }
-  return text;
+  return fillArgs(uiText("SpokenText", "Error %1"), {number});
 }
 
 }  // namespace zelk

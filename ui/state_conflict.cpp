@@ -4,6 +4,7 @@
 #include "ui/atomic_file.h"
 #include "ui/side_file.h"
 #include "ui/state_file.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -14,7 +15,8 @@ SaveOutcome saveOverKnownFile(const std::string& path, const std::string& text,
   if (now.exists && now != known) {
     out.conflictPath = setAsideFile(path, ".conflict");
     if (out.conflictPath.empty()) {
-      out.error = "another program changed it, and that version could not be set aside";
+      out.error = uiText("StateConflict",
+                         "another program changed it, and that version could not be set aside");
       return out;
     }
   }
@@ -27,11 +29,16 @@ SaveOutcome saveOverKnownFile(const std::string& path, const std::string& text,
 
 std::string describeConflict(const std::string& path, const SaveOutcome& outcome) {
   if (outcome.conflictPath.empty()) return {};
-  const std::string kept = "The kept state in " + path +
-                           " was changed by another program; that version was set aside as " +
-                           outcome.conflictPath;
-  if (outcome.written) return kept + ", and Zelk's own state was written to " + path + ".";
-  return kept + ", but Zelk's own state could not be written: " + outcome.error + ".";
+  if (outcome.written) {
+    return fillArgs(uiText("StateConflict",
+                           "The kept state in %1 was changed by another program; that version "
+                           "was set aside as %2, and Zelk's own state was written to %1."),
+                    {path, outcome.conflictPath});
+  }
+  return fillArgs(uiText("StateConflict",
+                         "The kept state in %1 was changed by another program; that version was "
+                         "set aside as %2, but Zelk's own state could not be written: %3."),
+                  {path, outcome.conflictPath, outcome.error});
 }
 
 }  // namespace zelk

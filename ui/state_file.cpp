@@ -15,6 +15,7 @@
 #include "ui/json_text.h"
 #include "ui/side_file.h"
 #include "ui/tape.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -44,12 +45,13 @@ bool readNumber(const json& j, double& out) {
 bool readNumbers(const json& j, const char* key, double* out, size_t count, std::string& why) {
   const auto it = j.find(key);
   if (it == j.end() || !it->is_array() || it->size() != count) {
-    why = std::string("\"") + key + "\" must hold " + std::to_string(count) + " numbers";
+    why =
+        fillArgs(uiText("StateFile", "\"%1\" must hold %2 numbers"), {key, std::to_string(count)});
     return false;
   }
   for (size_t k = 0; k < count; ++k) {
     if (!readNumber((*it)[k], out[k])) {
-      why = std::string("\"") + key + "\" holds something that is not a number";
+      why = fillArgs(uiText("StateFile", "\"%1\" holds something that is not a number"), {key});
       return false;
     }
   }
@@ -72,7 +74,7 @@ std::string flowsJson(const CashFlowSheet& flows) {
 // The worksheet as flowsJson wrote it; rows that the worksheet could not
 // hold are refused like any other bad field.
 bool readFlows(const json& j, CashFlowSheet& out, std::string& why) {
-  why = "\"flows\" is not a cash-flow worksheet";
+  why = uiText("StateFile", "\"flows\" is not a cash-flow worksheet");
   if (!j.is_object()) return false;
   const auto rows = j.find("rows");
   const auto rate = j.find("rate");
@@ -126,15 +128,19 @@ std::string serializeState(const Calculator& calc, const std::string& tapeText,
 
 LoadResult parseState(const std::string& text, Calculator& calc) {
   const json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return bad("it is not a complete JSON object");
+  if (j.is_discarded() || !j.is_object())
+    return bad(uiText("StateFile", "it is not a complete JSON object"));
   const auto format = j.find("format");
-  if (format == j.end() || *format != kFormatName) return bad("it is not a Zelk state file");
+  if (format == j.end() || *format != kFormatName)
+    return bad(uiText("StateFile", "it is not a Zelk state file"));
   const auto version = j.find("version");
-  if (version == j.end() || !version->is_number_integer()) return bad("it has no format version");
+  if (version == j.end() || !version->is_number_integer())
+    return bad(uiText("StateFile", "it has no format version"));
   if (version->get<long long>() > kStateFormatVersion) {
-    return bad("it comes from a newer version of Zelk");
+    return bad(uiText("StateFile", "it comes from a newer version of Zelk"));
   }
-  if (version->get<long long>() < 1) return bad("its format version is unknown");
+  if (version->get<long long>() < 1)
+    return bad(uiText("StateFile", "its format version is unknown"));
 
   double stack[kStackSize], lastx = 0, regs[kDataRegCount], fin[kFinRegCount];
   std::string why;
@@ -144,18 +150,21 @@ LoadResult parseState(const std::string& text, Calculator& calc) {
     return bad(why);
   }
   const auto lx = j.find("lastx");
-  if (lx == j.end() || !readNumber(*lx, lastx)) return bad("\"lastx\" is not a number");
+  if (lx == j.end() || !readNumber(*lx, lastx))
+    return bad(uiText("StateFile", "\"lastx\" is not a number"));
   const auto begin = j.find("begin");
-  if (begin == j.end() || !begin->is_boolean()) return bad("\"begin\" is not true or false");
+  if (begin == j.end() || !begin->is_boolean())
+    return bad(uiText("StateFile", "\"begin\" is not true or false"));
   const auto decimals = j.find("decimals");
   if (decimals == j.end() || !decimals->is_number_integer() || decimals->get<long long>() < 1 ||
       decimals->get<long long>() > 9) {
-    return bad("\"decimals\" is not a whole number from 1 to 9");
+    return bad(uiText("StateFile", "\"decimals\" is not a whole number from 1 to 9"));
   }
   const auto tape = j.find("tape");
-  if (tape == j.end() || !tape->is_string()) return bad("\"tape\" is not text");
+  if (tape == j.end() || !tape->is_string())
+    return bad(uiText("StateFile", "\"tape\" is not text"));
   if (tape->get_ref<const std::string&>().size() > static_cast<size_t>(kTapeLimit)) {
-    return bad("the tape is longer than its limit");
+    return bad(uiText("StateFile", "the tape is longer than its limit"));
   }
 
   // Version 1 kept no worksheet: it starts empty.
@@ -180,7 +189,7 @@ LoadResult loadStateFile(const std::string& path, Calculator& calc, FileIdentity
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) {
     if (errno == ENOENT) return {LoadStatus::Missing, {}, {}, {}};
-    return bad(std::string("it cannot be read (") + std::strerror(errno) + ")");
+    return bad(fillArgs(uiText("StateFile", "it cannot be read (%1)"), {std::strerror(errno)}));
   }
   if (read != nullptr) *read = identifyOpenFile(fileno(f));
   std::string text;
@@ -190,12 +199,12 @@ LoadResult loadStateFile(const std::string& path, Calculator& calc, FileIdentity
     text.append(buf, got);
     if (static_cast<long>(text.size()) > kMaxFileSize) {
       std::fclose(f);
-      return bad("it is far too large to be a Zelk state file");
+      return bad(uiText("StateFile", "it is far too large to be a Zelk state file"));
     }
   }
   const bool readError = std::ferror(f) != 0;
   std::fclose(f);
-  if (readError) return bad("it cannot be read");
+  if (readError) return bad(uiText("StateFile", "it cannot be read"));
   return parseState(text, calc);
 }
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <thread>
 
+#include "ui/ui_text.h"
+
 namespace zelk {
 
 namespace {
@@ -59,7 +61,8 @@ bool StateLock::tryAcquire(const std::string& statePath, std::chrono::millisecon
     if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
       return fail(LockFailure::CannotCreate,
-                  "cannot create its lock file " + lockPath + " (" + std::strerror(errno) + ")");
+                  fillArgs(uiText("StateLock", "cannot create its lock file %1 (%2)"),
+                           {lockPath, std::strerror(errno)}));
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       if (stillNamed(fd, lockPath)) {
@@ -77,12 +80,15 @@ bool StateLock::tryAcquire(const std::string& statePath, std::chrono::millisecon
     } else if (errno != EWOULDBLOCK) {
       const std::string why = std::strerror(errno);
       ::close(fd);
-      return fail(LockFailure::CannotLock, "cannot lock " + lockPath + " (" + why + ")");
+      return fail(LockFailure::CannotLock,
+                  fillArgs(uiText("StateLock", "cannot lock %1 (%2)"), {lockPath, why}));
     }
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) {
       if (fd >= 0) ::close(fd);
-      return fail(LockFailure::Busy, "another program holds its lock file " + lockPath);
+      return fail(
+          LockFailure::Busy,
+          fillArgs(uiText("StateLock", "another program holds its lock file %1"), {lockPath}));
     }
     std::this_thread::sleep_for(
         std::min<std::chrono::steady_clock::duration>(kRetryPause, deadline - now));

@@ -19,11 +19,11 @@ AboutDialog::AboutDialog(QWidget* parent)
   icon->setAlignment(Qt::AlignTop);
 
   auto* name = new QLabel(QStringLiteral("<b>Model Zelk</b>"), this);
-  auto* what = new QLabel(QStringLiteral("RPN Financial Calculator"), this);
-  auto* version = new QLabel(QStringLiteral("Version " ZELK_VERSION), this);
-  auto* licence = new QLabel(QStringLiteral("Released under the MIT licence."), this);
+  auto* what = new QLabel(tr("RPN Financial Calculator"), this);
+  auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(ZELK_VERSION)), this);
+  auto* licence = new QLabel(tr("Released under the MIT licence."), this);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setDefault(true);
   ok->setObjectName(QStringLiteral("ok"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,11 +3,13 @@
 #include "ui/qt/calculator/accessible_calc.h"
 
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QWindow>
 #include <memory>
 
 #include "engine/calculator.h"
 #include "engine/display.h"
+#include "ui/engine_words.h"
 #include "ui/painter.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/calculator/error_tooltip.h"
@@ -59,7 +61,8 @@ class KeyAccessible final : public DrawnPart, public QAccessibleActionInterface 
 
   QString text(QAccessible::Text t) const override {
     switch (t) {
-      case QAccessible::Name: return QString::fromUtf8(gPartsTable[key_].KeyNames.Plain);
+      case QAccessible::Name:
+        return QString::fromStdString(keyWords(gPartsTable[key_].KeyNames.Plain));
       case QAccessible::Description: return QString::fromStdString(keyDescription(key_));
       default: return {};
     }
@@ -98,7 +101,7 @@ class DisplayAccessible final : public DrawnPart, public QAccessibleTextInterfac
   QString text(QAccessible::Text t) const override {
     if (!calc_) return {};
     switch (t) {
-      case QAccessible::Name: return QStringLiteral("Display");
+      case QAccessible::Name: return QCoreApplication::translate("Keypad", "Display");
       case QAccessible::Value: return shownText(*calc_);
       case QAccessible::Description:
         return QString::fromStdString(errorExplanation(calc_->calculator()));
@@ -198,9 +201,9 @@ CalcAccessible::~CalcAccessible() {
 }
 
 QString CalcAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name) return QStringLiteral("Keypad");
+  if (t == QAccessible::Name) return QCoreApplication::translate("Keypad", "Keypad");
   if (t == QAccessible::Description)
-    return QStringLiteral("Type a key's character or press its button");
+    return QCoreApplication::translate("Keypad", "Type a key's character or press its button");
   return QAccessibleWidget::text(t);
 }
 
@@ -247,8 +250,8 @@ void setUpAccessibility(CalcWidget& calc) {
     QAccessible::installFactory(zelkAccessibleFactory);
     installed = true;
   }
-  calc.edit().setAccessibleName(QStringLiteral("Tape"));
-  calc.scrollBar().setAccessibleName(QStringLiteral("Tape scroll bar"));
+  calc.edit().setAccessibleName(QCoreApplication::translate("Keypad", "Tape"));
+  calc.scrollBar().setAccessibleName(QCoreApplication::translate("Keypad", "Tape scroll bar"));
   auto announcer = std::make_shared<DisplayAnnouncer>(calc);
   announcer->look();
   calc.addChangeObserver(&calc, [announcer] { announcer->look(); });

@@ -1,5 +1,6 @@
 // The keypad's keyboard and the steps the history can take back: typed
 // characters, Backspace, the decimal comma, tape edits, undo and redo.
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "ui/key_history.h"
@@ -16,16 +17,17 @@ constexpr Rect kClient{0, 0, kClientWidth, kClientHeight};
 }  // namespace
 
 void CalcWidget::tapeCommand(EditCommand cmd) {
-  const char* name = cmd == EditCommand::Cut     ? "Cut"
-                     : cmd == EditCommand::Paste ? "Paste"
-                     : cmd == EditCommand::Clear ? "Clear"
+  const char* name = cmd == EditCommand::Cut     ? QT_TRANSLATE_NOOP("Steps", "Cut")
+                     : cmd == EditCommand::Paste ? QT_TRANSLATE_NOOP("Steps", "Paste")
+                     : cmd == EditCommand::Clear ? QT_TRANSLATE_NOOP("Steps", "Clear")
                                                  : nullptr;
   if (name == nullptr) {
     tape_->command(cmd);
     return;
   }
   history_->record(
-      name, [&] { tape_->command(cmd); }, TapeScope::Anywhere);
+      QCoreApplication::translate("Steps", name).toStdString(), [&] { tape_->command(cmd); },
+      TapeScope::Anywhere);
 }
 
 bool CalcWidget::undo() {

@@ -19,34 +19,45 @@ namespace zelk {
 
 namespace {
 
-// "&Undo CLX\tCtrl+Z", or "&Undo" with nothing to undo.
-QString itemText(const QString& verb, const std::string& step, const QString& keys) {
-  QString text = verb;
-  if (!step.empty()) text += QLatin1Char(' ') + QString::fromStdString(step);
-  return text + QLatin1Char('\t') + keys;
+// "&Undo CLX\tCtrl+Z", or "&Undo" with nothing to undo; the step's name
+// is the keys' own and stays as it is.
+QString undoText(const std::string& step) {
+  const QString text =
+      step.empty()
+          ? QCoreApplication::translate("Habits", "&Undo")
+          : QCoreApplication::translate("Habits", "&Undo %1").arg(QString::fromStdString(step));
+  return text + QStringLiteral("\tCtrl+Z");
+}
+
+QString redoText(const std::string& step) {
+  const QString text =
+      step.empty()
+          ? QCoreApplication::translate("Habits", "&Redo")
+          : QCoreApplication::translate("Habits", "&Redo %1").arg(QString::fromStdString(step));
+  return text + QStringLiteral("\tCtrl+Shift+Z");
 }
 
 }  // namespace
 
 void addUndoItems(QMenu& edit, QMainWindow& window, CalcWidget& calc) {
-  QAction* undo = addMenuItem(edit, window,
-                              {QStringLiteral("undoAction"),
-                               QStringLiteral("&Undo\tCtrl+Z"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                               [&calc] { calc.undo(); }});
+  QAction* undo = addMenuItem(
+      edit, window,
+      {QStringLiteral("undoAction"), undoText({}), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [&calc] {
+         calc.undo();
+       }});
   QAction* redo = addMenuItem(
       edit, window,
       {QStringLiteral("redoAction"),
-       QStringLiteral("&Redo\tCtrl+Shift+Z"),
+       redoText({}),
        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
        [&calc] { calc.redo(); }});
   addMenuItem(edit, window, kMenuSeparator);
 
   auto follow = [undo, redo, &calc] {
     const KeyHistory& h = calc.history();
-    undo->setText(itemText(QStringLiteral("&Undo"), h.undoName(), QStringLiteral("Ctrl+Z")));
+    undo->setText(undoText(h.undoName()));
     undo->setEnabled(h.canUndo());
-    redo->setText(itemText(QStringLiteral("&Redo"), h.redoName(), QStringLiteral("Ctrl+Shift+Z")));
+    redo->setText(redoText(h.redoName()));
     redo->setEnabled(h.canRedo());
   };
   follow();
@@ -61,17 +72,17 @@ void addQuitItem(QMenu& menu, QMainWindow& window) {
                {
                    kMenuSeparator,
                    {QStringLiteral("quitAction"),
-                    QStringLiteral("&Quit\tCtrl+Q"),
+                    QCoreApplication::translate("Habits", "&Quit") + QStringLiteral("\tCtrl+Q"),
                     {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                     [] { QApplication::closeAllWindows(); }},
                });
 }
 
 void addHelpMenu(QMainWindow& window) {
-  QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = window.menuBar()->addMenu(QCoreApplication::translate("Habits", "&Help"));
   addMenuItem(*help, window,
               {QStringLiteral("keysHelpAction"),
-               QStringLiteral("&Keys...\tF1"),
+               QCoreApplication::translate("Habits", "&Keys...") + QStringLiteral("\tF1"),
                {QKeySequence(Qt::Key_F1)},
                [&window] { showKeysWindow(window); }});
 }

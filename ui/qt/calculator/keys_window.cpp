@@ -2,6 +2,7 @@
 #include "ui/qt/calculator/keys_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,34 +75,39 @@ void filterRows(QTableWidget& table, const QString& text) {
 QWidget* makeKeysWindow(QMainWindow& window) {
   auto* w = new QWidget(&window, Qt::Window);
   w->setObjectName(QStringLiteral("keysWindow"));
-  w->setWindowTitle(QStringLiteral("Zelk Keys"));
+  w->setWindowTitle(QCoreApplication::translate("KeysWindow", "Zelk Keys"));
   auto* layout = new QVBoxLayout(w);
 
   auto* filter = new QLineEdit(w);
   filter->setObjectName(QStringLiteral("keysFilter"));
-  filter->setAccessibleName(QStringLiteral("Filter keys and shortcuts"));
-  filter->setPlaceholderText(QStringLiteral("Filter: a key, a character or a function"));
+  filter->setAccessibleName(QCoreApplication::translate("KeysWindow", "Filter keys and shortcuts"));
+  filter->setPlaceholderText(
+      QCoreApplication::translate("KeysWindow", "Filter: a key, a character or a function"));
   filter->setClearButtonEnabled(true);
   layout->addWidget(filter);
 
-  QTableWidget* keys =
-      makeTable(w, "keysTable", QStringLiteral("Keys"),
-                {QStringLiteral("Key"), QStringLiteral("Typed"), QStringLiteral("Plain"),
-                 QStringLiteral("TOP"), QStringLiteral("BOT")});
+  QTableWidget* keys = makeTable(w, "keysTable", QCoreApplication::translate("KeysWindow", "Keys"),
+                                 {QCoreApplication::translate("KeysWindow", "Key"),
+                                  QCoreApplication::translate("KeysWindow", "Typed"),
+                                  QCoreApplication::translate("KeysWindow", "Plain"),
+                                  QStringLiteral("TOP"), QStringLiteral("BOT")});
   fillKeys(*keys);
   layout->addWidget(keys, 3);
 
-  auto* menuLabel = new QLabel(QStringLiteral("Menu shortcuts"), w);
+  auto* menuLabel = new QLabel(QCoreApplication::translate("KeysWindow", "Menu shortcuts"), w);
   layout->addWidget(menuLabel);
-  QTableWidget* shortcuts = makeTable(w, "shortcutsTable", QStringLiteral("Menu shortcuts"),
-                                      {QStringLiteral("Menu item"), QStringLiteral("Shortcut")});
+  QTableWidget* shortcuts =
+      makeTable(w, "shortcutsTable", QCoreApplication::translate("KeysWindow", "Menu shortcuts"),
+                {QCoreApplication::translate("KeysWindow", "Menu item"),
+                 QCoreApplication::translate("KeysWindow", "Shortcut")});
   layout->addWidget(shortcuts, 1);
 
-  auto* primerLabel = new QLabel(QStringLiteral("How the stack works"), w);
+  auto* primerLabel =
+      new QLabel(QCoreApplication::translate("KeysWindow", "How the stack works"), w);
   layout->addWidget(primerLabel);
   auto* primer = new QPlainTextEdit(QString::fromStdString(stackPrimer()), w);
   primer->setObjectName(QStringLiteral("stackPrimer"));
-  primer->setAccessibleName(QStringLiteral("How the stack works"));
+  primer->setAccessibleName(QCoreApplication::translate("KeysWindow", "How the stack works"));
   primer->setReadOnly(true);
   layout->addWidget(primer, 1);
 

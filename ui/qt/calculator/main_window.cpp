@@ -46,43 +46,43 @@ MainWindow::MainWindow()
 
 void MainWindow::addEditMenu() {
   auto tape = [this](EditCommand cmd) { return [this, cmd] { calc_->tapeCommand(cmd); }; };
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
   addUndoItems(*edit, *this, *calc_);
   addMenuItems(*edit, *this,
                {
                    {QStringLiteral("cutAction"),
-                    QStringLiteral("Cu&t\tShift+Del"),
+                    tr("Cu&t") + QStringLiteral("\tShift+Del"),
                     {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)},
                     tape(EditCommand::Cut)},
                    {QStringLiteral("copyAction"),
-                    QStringLiteral("&Copy\tCtrl+Ins"),
+                    tr("&Copy") + QStringLiteral("\tCtrl+Ins"),
                     {QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_C)},
                     tape(EditCommand::Copy)},
                    {QStringLiteral("pasteAction"),
-                    QStringLiteral("&Paste\tShift+Ins"),
+                    tr("&Paste") + QStringLiteral("\tShift+Ins"),
                     {QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_V)},
                     tape(EditCommand::Paste)},
                    kMenuSeparator,
                    {QStringLiteral("clearAction"),
-                    QStringLiteral("C&lear\tDel"),
+                    tr("C&lear") + QStringLiteral("\tDel"),
                     {QKeySequence(Qt::Key_Delete)},
                     tape(EditCommand::Clear)},
                    kMenuSeparator,
                    {QStringLiteral("copyNumberAction"),
-                    QStringLiteral("Copy &Number\tCtrl+Shift+C"),
+                    tr("Copy &Number") + QStringLiteral("\tCtrl+Shift+C"),
                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                     [this] { copyNumber(*calc_); }},
                    {QStringLiteral("pasteNumberAction"),
-                    QStringLiteral("Paste N&umber\tCtrl+Shift+V"),
+                    tr("Paste N&umber") + QStringLiteral("\tCtrl+Shift+V"),
                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
                     [this] { pasteNumberOrTell(this, *calc_); }},
                    kMenuSeparator,
                    {QStringLiteral("saveTapeAction"),
-                    QStringLiteral("Save Tape &As...\tCtrl+S"),
+                    tr("Save Tape &As...") + QStringLiteral("\tCtrl+S"),
                     {QKeySequence(Qt::CTRL | Qt::Key_S)},
                     [this] { saveTapeAs(this, *calc_, tapeFolder_); }},
                    {QStringLiteral("printTapeAction"),
-                    QStringLiteral("&Print Tape...\tCtrl+P"),
+                    tr("&Print Tape...") + QStringLiteral("\tCtrl+P"),
                     {QKeySequence(Qt::CTRL | Qt::Key_P)},
                     [this] { printTapeWithDialog(this, *calc_); }},
                });
@@ -94,29 +94,29 @@ void MainWindow::addMoneyItems() {
                {
                    kMenuSeparator,
                    {QStringLiteral("cashFlowAction"),
-                    QStringLiteral("&Cash-Flow Diagram"),
+                    tr("&Cash-Flow Diagram"),
                     {QKeySequence(Qt::CTRL | Qt::Key_D)},
                     [this] { showCashFlowWindow(*this, *calc_); }},
                    {QStringLiteral("scheduleAction"),
-                    QStringLiteral("&Amortization Schedule..."),
+                    tr("&Amortization Schedule..."),
                     {QKeySequence(Qt::CTRL | Qt::Key_M)},
                     [this] { showScheduleWindow(*this, *calc_); }},
                });
 }
 
 void MainWindow::addAboutMenu() {
-  QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
+  QMenu* about = menuBar()->addMenu(tr("&About"));
   addMenuItems(*about, *this,
                {
                    {QStringLiteral("aboutAction"),
-                    QStringLiteral("&About Calculator..."),
+                    tr("&About Calculator..."),
                     {},
                     [this] {
                       AboutDialog box(this);
                       box.exec();
                     }},
                    kMenuSeparator,
-                   {QStringLiteral("keyMapAction"), QStringLiteral("&Show Key Assignments"),
+                   {QStringLiteral("keyMapAction"), tr("&Show Key Assignments"),
                     [this](bool on) { calc_->setKeyMapOn(on); }},
                });
 }

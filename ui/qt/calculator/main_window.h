@@ -3,6 +3,7 @@
 // toggle.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include "ui/cash_flow_sheet.h"
@@ -14,6 +15,8 @@ class CalcWidget;
 class ViewMenu;
 
 class MainWindow final : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
  public:
   MainWindow();
 

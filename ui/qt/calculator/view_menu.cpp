@@ -34,26 +34,26 @@ constexpr int kWheelNotch = 120;
 
 ViewMenu::ViewMenu(QMainWindow& window, CalcWidget& calc)
     : QObject(&window), window_(window), calc_(calc) {
-  menu_ = new QMenu(QStringLiteral("&View"), &window);
+  menu_ = new QMenu(tr("&View"), &window);
   zoomIn_ =
       addMenuItem(*menu_, window,
                   {QStringLiteral("zoomInAction"),
-                   QStringLiteral("Zoom &In"),
+                   tr("Zoom &In"),
                    {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                    [this] { zoomIn(); }});
   zoomOut_ = addMenuItem(*menu_, window,
                          {QStringLiteral("zoomOutAction"),
-                          QStringLiteral("Zoom &Out"),
+                          tr("Zoom &Out"),
                           {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                           [this] { zoomOut(); }});
   actualSize_ = addMenuItem(*menu_, window,
                             {QStringLiteral("actualSizeAction"),
-                             QStringLiteral("&Actual Size"),
+                             tr("&Actual Size"),
                              {QKeySequence(Qt::CTRL | Qt::Key_0)},
                              [this] { setZoomPercent(100); }});
   addMenuItem(*menu_, window, kMenuSeparator);
   indicators_ = addMenuItem(*menu_, window,
-                            {QStringLiteral("indicatorsAction"), QStringLiteral("Show &Indicators"),
+                            {QStringLiteral("indicatorsAction"), tr("Show &Indicators"),
                              [this](bool on) { setIndicatorsOn(on); }});
   // The screen may have changed since the last look.
   connect(menu_, &QMenu::aboutToShow, this, [this] { updateActions(); });

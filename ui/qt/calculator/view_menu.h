@@ -3,6 +3,7 @@
 // Later items (diagrams, schedules) go below a separator at its end.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include "ui/indicators.h"
@@ -16,6 +17,8 @@ namespace zelk {
 class CalcWidget;
 
 class ViewMenu final : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(ViewMenu)
+
  public:
   // Adds the menu to nothing: the window places menu() on its menu bar.
   ViewMenu(QMainWindow& window, CalcWidget& calc);

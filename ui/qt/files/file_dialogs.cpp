@@ -1,6 +1,7 @@
 // The file and print dialogs and the folders they open in.
 #include "ui/qt/files/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -51,8 +52,9 @@ bool askToPrint(QWidget* parent, QPrinter& printer, const PrintRequest& request,
 }
 
 QString printFailure(const QPrinter& printer) {
-  if (printer.outputFileName().isEmpty()) return QStringLiteral("the printer could not be opened");
-  return QStringLiteral("%1 could not be written")
+  if (printer.outputFileName().isEmpty())
+    return QCoreApplication::translate("FileDialogs", "the printer could not be opened");
+  return QCoreApplication::translate("FileDialogs", "%1 could not be written")
       .arg(QDir::toNativeSeparators(printer.outputFileName()));
 }
 

@@ -2,6 +2,7 @@
 #include "ui/qt/files/number_menu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "engine/number_entry.h"
@@ -21,11 +22,14 @@ QString pasteNumber(CalcWidget& calc) {
   std::string why;
   const std::optional<double> value = parsePastedNumber(text.toStdString(), why);
   if (!value) {
-    return QStringLiteral("The clipboard could not be entered as a number: %1.")
+    return QCoreApplication::translate("NumberMenu",
+                                       "The clipboard could not be entered as a number: %1.")
         .arg(QString::fromStdString(why));
   }
-  if (!calc.history().enterNumber(*value, "Paste")) {
-    return QStringLiteral(
+  if (!calc.history().enterNumber(*value,
+                                  QCoreApplication::translate("Steps", "Paste").toStdString())) {
+    return QCoreApplication::translate(
+        "NumberMenu",
         "The number could not be entered: the calculator is waiting for a register number.");
   }
   calc.notifyChanged();

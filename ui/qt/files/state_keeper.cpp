@@ -53,14 +53,13 @@ bool StateKeeper::lock(QString& problem) {
   if (kept_.makeFolder(error) && kept_.acquire(kLockWait)) return true;
   keeping_ = false;
   if (error.empty() && kept_.lock().failure() == LockFailure::Busy) {
-    problem = QStringLiteral(
-                  "Another Zelk (zelk-batch or a window) is using the kept state in %1, so "
-                  "this window starts fresh and keeps nothing.")
+    problem = tr("Another Zelk (zelk-batch or a window) is using the kept state in %1, so "
+                 "this window starts fresh and keeps nothing.")
                   .arg(path_);
     return false;
   }
   if (error.empty()) error = kept_.lock().error();
-  problem = QStringLiteral("Zelk cannot keep its state in %1: %2, so this window keeps nothing.")
+  problem = tr("Zelk cannot keep its state in %1: %2, so this window keeps nothing.")
                 .arg(path_, QString::fromStdString(error));
   return false;
 }
@@ -85,14 +84,12 @@ QString StateKeeper::restore() {
   const QString aside = QString::fromStdString(kept_.setAsideBad());
   if (aside.isEmpty()) {
     keeping_ = false;
-    return QStringLiteral(
-               "The kept state in %1 could not be used because %2, and as it could not be "
-               "set aside either, Zelk starts fresh and keeps nothing this time.")
+    return tr("The kept state in %1 could not be used because %2, and as it could not be "
+              "set aside either, Zelk starts fresh and keeps nothing this time.")
         .arg(path_, reason);
   }
-  return QStringLiteral(
-             "The kept state in %1 could not be used because %2, so Zelk starts "
-             "fresh; the file was set aside as %3.")
+  return tr("The kept state in %1 could not be used because %2, so Zelk starts "
+            "fresh; the file was set aside as %3.")
       .arg(path_, reason, aside);
 }
 
@@ -134,8 +131,7 @@ bool StateKeeper::save() {
   lastError_ = QString::fromStdString(error);
   if (!failureTold_) {
     failureTold_ = true;
-    tellUser(calc_.window(),
-             QStringLiteral("Zelk cannot keep its state in %1: %2.").arg(path_, lastError_));
+    tellUser(calc_.window(), tr("Zelk cannot keep its state in %1: %2.").arg(path_, lastError_));
   }
   return false;
 }

@@ -4,6 +4,7 @@
 // held from start to end.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -18,6 +19,8 @@ class CalcWidget;
 struct CashFlowSheet;
 
 class StateKeeper final : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(StateKeeper)
+
  public:
   // Writes never follow a change sooner than this, so typing a long number
   // costs one write, not one per key.

@@ -1,6 +1,7 @@
 // Save Tape As: the desktop's file dialog, then an atomic write.
 #include "ui/qt/files/tape_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -36,13 +37,16 @@ void saveTapeAs(QWidget* parent, CalcWidget& calc, LastFolder& folder) {
   const QString text = calc.edit().toPlainText();
   const QString path = askFileToSave(
       parent, folder,
-      {QStringLiteral("saveTapeDialog"), QStringLiteral("Save Tape As"), QStringLiteral("tape.txt"),
-       QStringLiteral("Text files (*.txt);;All files (*)"), QStringLiteral("txt")});
+      {QStringLiteral("saveTapeDialog"), QCoreApplication::translate("TapeFile", "Save Tape As"),
+       QStringLiteral("tape.txt"),
+       QCoreApplication::translate("TapeFile", "Text files (*.txt);;All files (*)"),
+       QStringLiteral("txt")});
   if (path.isEmpty()) return;
   QString why;
   if (!saveTapeFile(path, text, why)) {
-    tellUser(parent, QStringLiteral("The tape could not be saved in %1: %2.")
-                         .arg(QDir::toNativeSeparators(path), why));
+    tellUser(parent,
+             QCoreApplication::translate("TapeFile", "The tape could not be saved in %1: %2.")
+                 .arg(QDir::toNativeSeparators(path), why));
   }
 }
 

@@ -1,6 +1,7 @@
 // Laying out the tape on pages and the print dialog around it.
 #include "ui/qt/files/tape_printer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -66,9 +67,10 @@ int printTape(QPrinter& printer, const QString& tapeText, const QFont& tapeFont,
     p.setFont(small);
     p.drawText(QRectF(inner.left(), inner.top(), inner.width(), header),
                Qt::AlignRight | Qt::AlignVCenter, date);
-    p.drawText(QRectF(inner.left(), inner.bottom() - footer, inner.width(), footer),
-               Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Page %1 of %2").arg(page_no + 1).arg(pages));
+    p.drawText(
+        QRectF(inner.left(), inner.bottom() - footer, inner.width(), footer),
+        Qt::AlignHCenter | Qt::AlignVCenter,
+        QCoreApplication::translate("TapePrinter", "Page %1 of %2").arg(page_no + 1).arg(pages));
 
     p.setFont(font);
     const int first = page_no * perPage;
@@ -86,14 +88,17 @@ int printTape(QPrinter& printer, const QString& tapeText, const QFont& tapeFont,
 void printTapeWithDialog(QWidget* parent, CalcWidget& calc) {
   const QString text = calc.edit().toPlainText();
   QPrinter printer(QPrinter::HighResolution);
-  if (!askToPrint(parent, printer,
-                  {QStringLiteral("printTapeDialog"), QStringLiteral("Print Tape"),
-                   QStringLiteral("Zelk tape"), QStringLiteral("tape.pdf")})) {
+  if (!askToPrint(
+          parent, printer,
+          {QStringLiteral("printTapeDialog"),
+           QCoreApplication::translate("TapePrinter", "Print Tape"),
+           QCoreApplication::translate("TapePrinter", "Zelk tape"), QStringLiteral("tape.pdf")})) {
     return;
   }
   if (printTape(printer, text, calc.edit().font(), QDateTime::currentDateTime()) == 0) {
     tellUser(parent,
-             QStringLiteral("The tape could not be printed: %1.").arg(printFailure(printer)));
+             QCoreApplication::translate("TapePrinter", "The tape could not be printed: %1.")
+                 .arg(printFailure(printer)));
   }
 }
 
