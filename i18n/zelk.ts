@@ -1,4 +1,1026 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>RPN Financial Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>cannot create a file beside it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot set its permissions (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush it to disk (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot close it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReasons</name>
+    <message>
+        <source>cannot divide by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the percentage is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no change from a base of zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no share of a total of zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of payments is not whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no loan balance to amortize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than a million payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no whole number of days, principal or rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no valid cost, salvage, life and year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the year is beyond 32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the declining-balance factor is not whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the life is not a whole number of years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the year lies beyond the life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no valid cost, salvage, life, factor and year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no periods or no interest rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no payment and no future value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of periods is not whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no present and no future value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no present value and no payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no interest rate solves these values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no interest rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too few values to count periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no number of periods solves these values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot take the root of a negative number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zero has no negative power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zero to the power zero is undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a negative base needs a whole exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the power is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zero has no reciprocal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the factorial needs a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the factorial needs a number not below 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the factorial needs a number below 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the exponential is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the logarithm needs a number above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the logarithm is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data points for a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the x values do not vary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the y values do not vary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a flat line gives no x for a y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the estimate is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data points to average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weights sum to zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a deviation needs two or more data points</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>the printer could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Habits</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptStateFile</name>
+    <message>
+        <source>its folder %1 cannot be created (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk does not hold its lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk works in reverse Polish notation: numbers first, then what to do with them. Four registers hold the stack: X, shown on the display, then Y, Z and T above it. Enter copies X into Y, so the next number you type goes into X beside it; an operation such as + or x takes X and Y and leaves its result in X, and the stack drops. LAST X keeps the X an operation used.
+
+A worked example: a 30-year loan of 200,000 at 6.5 % a year, paid monthly.
+  30 BOT n      360 monthly periods into n (BOT n is times twelve)
+  6.5 BOT i     0.54 % a month into i (BOT i is divide by twelve)
+  200000 PV     the loan into PV
+  PMT           solves the payment: 1,264.14 a month
+Typed on the keyboard: 30bn 6.5bi 200000v p
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyWords</name>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amortization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times twelve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide by twelve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Declining-balance depreciation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight-line depreciation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments at the beginning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum-of-the-years&apos;-digits depreciation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y to the power X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E to the power X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent of total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fractional part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y estimate and correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X estimate and correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all registers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange X and Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear financial registers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighted mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show seven decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show eight decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show nine decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show four decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show five decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show six decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show one decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show two decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show three decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tape separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a key&apos;s character or press its button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tape scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeysWindow</name>
+    <message>
+        <source>Zelk Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter keys and shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter: a key, a character or a function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the stack works</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste N&amp;umber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Tape &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Tape...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cash-Flow Diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amortization Schedule...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Calculator...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Key Assignments</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberMenu</name>
+    <message>
+        <source>The clipboard could not be entered as a number: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number could not be entered: the calculator is waiting for a register number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PastedNumber</name>
+    <message>
+        <source>letters after the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no number to paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is too long to be one number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letters where the number should be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it mixes several kinds of separators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its digits are not grouped by threes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its exponent has no digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too large for the calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>TOP: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BOT: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StateConflict</name>
+    <message>
+        <source>another program changed it, and that version could not be set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept state in %1 was changed by another program; that version was set aside as %2, and Zelk&apos;s own state was written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept state in %1 was changed by another program; that version was set aside as %2, but Zelk&apos;s own state could not be written: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>&quot;%1&quot; must hold %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds something that is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;flows&quot; is not a cash-flow worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a complete JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Zelk state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no format version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it comes from a newer version of Zelk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its format version is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;lastx&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;begin&quot; is not true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;decimals&quot; is not a whole number from 1 to 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;tape&quot; is not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tape is longer than its limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is far too large to be a Zelk state file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StateKeeper</name>
+    <message>
+        <source>Another Zelk (zelk-batch or a window) is using the kept state in %1, so this window starts fresh and keeps nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk cannot keep its state in %1: %2, so this window keeps nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept state in %1 could not be used because %2, and as it could not be set aside either, Zelk starts fresh and keeps nothing this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept state in %1 could not be used because %2, so Zelk starts fresh; the file was set aside as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk cannot keep its state in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StateLock</name>
+    <message>
+        <source>cannot create its lock file %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program holds its lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tape could not be saved in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TapePrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tape could not be printed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Indicators</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,1034 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>RPN Financial Calculator</source>
+        <translation>UPN-Finanzrechner</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>cannot create a file beside it (%1)</source>
+        <translation>neben der Datei lässt sich keine weitere anlegen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write it (%1)</source>
+        <translation>die Datei lässt sich nicht schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>cannot set its permissions (%1)</source>
+        <translation>die Zugriffsrechte der Datei lassen sich nicht setzen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot flush it to disk (%1)</source>
+        <translation>die Datei lässt sich nicht auf den Datenträger schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>cannot close it (%1)</source>
+        <translation>die Datei lässt sich nicht schließen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot replace it (%1)</source>
+        <translation>die Datei lässt sich nicht ersetzen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReasons</name>
+    <message>
+        <source>cannot divide by zero</source>
+        <translation>Division durch null ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>the percentage is too large</source>
+        <translation>der Prozentsatz ist zu groß</translation>
+    </message>
+    <message>
+        <source>no change from a base of zero</source>
+        <translation>keine prozentuale Änderung gegenüber einer Basis von null</translation>
+    </message>
+    <message>
+        <source>no share of a total of zero</source>
+        <translation>kein Anteil an einer Summe von null</translation>
+    </message>
+    <message>
+        <source>no such register</source>
+        <translation>dieses Register gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the number of payments is not whole</source>
+        <translation>die Anzahl der Zahlungen ist nicht ganzzahlig</translation>
+    </message>
+    <message>
+        <source>no loan balance to amortize</source>
+        <translation>keine Restschuld zu tilgen</translation>
+    </message>
+    <message>
+        <source>no payment</source>
+        <translation>keine Rate</translation>
+    </message>
+    <message>
+        <source>more than a million payments</source>
+        <translation>mehr als eine Million Zahlungen</translation>
+    </message>
+    <message>
+        <source>no whole number of days, principal or rate</source>
+        <translation>keine ganze Zahl von Zinstagen, kein Kapital oder kein Zinssatz</translation>
+    </message>
+    <message>
+        <source>no valid cost, salvage, life and year</source>
+        <translation>keine gültigen Werte für Anschaffungskosten, Restwert, Nutzungsdauer und Jahr</translation>
+    </message>
+    <message>
+        <source>the year is beyond 32767</source>
+        <translation>das Jahr liegt über 32767</translation>
+    </message>
+    <message>
+        <source>the declining-balance factor is not whole</source>
+        <translation>der Degressionsfaktor ist nicht ganzzahlig</translation>
+    </message>
+    <message>
+        <source>the life is not a whole number of years</source>
+        <translation>die Nutzungsdauer ist keine ganze Zahl von Jahren</translation>
+    </message>
+    <message>
+        <source>the year lies beyond the life</source>
+        <translation>das Jahr liegt nach dem Ende der Nutzungsdauer</translation>
+    </message>
+    <message>
+        <source>no valid cost, salvage, life, factor and year</source>
+        <translation>keine gültigen Werte für Anschaffungskosten, Restwert, Nutzungsdauer, Faktor und Jahr</translation>
+    </message>
+    <message>
+        <source>no periods or no interest rate</source>
+        <translation>keine Perioden oder kein Zinssatz</translation>
+    </message>
+    <message>
+        <source>no payment and no future value</source>
+        <translation>weder Rate noch Endwert</translation>
+    </message>
+    <message>
+        <source>the number of periods is not whole</source>
+        <translation>die Anzahl der Perioden ist nicht ganzzahlig</translation>
+    </message>
+    <message>
+        <source>no present and no future value</source>
+        <translation>weder Barwert noch Endwert</translation>
+    </message>
+    <message>
+        <source>no present value and no payment</source>
+        <translation>weder Barwert noch Rate</translation>
+    </message>
+    <message>
+        <source>no interest rate solves these values</source>
+        <translation>kein Zinssatz passt zu diesen Werten</translation>
+    </message>
+    <message>
+        <source>no interest rate</source>
+        <translation>kein Zinssatz</translation>
+    </message>
+    <message>
+        <source>too few values to count periods</source>
+        <translation>zu wenige Werte, um die Perioden zu zählen</translation>
+    </message>
+    <message>
+        <source>no number of periods solves these values</source>
+        <translation>keine Periodenanzahl passt zu diesen Werten</translation>
+    </message>
+    <message>
+        <source>cannot take the root of a negative number</source>
+        <translation>aus einer negativen Zahl lässt sich keine Wurzel ziehen</translation>
+    </message>
+    <message>
+        <source>zero has no negative power</source>
+        <translation>null hat keine negative Potenz</translation>
+    </message>
+    <message>
+        <source>zero to the power zero is undefined</source>
+        <translation>null hoch null ist nicht definiert</translation>
+    </message>
+    <message>
+        <source>a negative base needs a whole exponent</source>
+        <translation>eine negative Basis verlangt einen ganzzahligen Exponenten</translation>
+    </message>
+    <message>
+        <source>the power is out of range</source>
+        <translation>die Potenz liegt außerhalb des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>zero has no reciprocal</source>
+        <translation>null hat keinen Kehrwert</translation>
+    </message>
+    <message>
+        <source>the factorial needs a whole number</source>
+        <translation>die Fakultät verlangt eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the factorial needs a number not below 0</source>
+        <translation>die Fakultät verlangt eine Zahl nicht unter 0</translation>
+    </message>
+    <message>
+        <source>the factorial needs a number below 100</source>
+        <translation>die Fakultät verlangt eine Zahl unter 100</translation>
+    </message>
+    <message>
+        <source>the exponential is too large</source>
+        <translation>der Wert der Exponentialfunktion ist zu groß</translation>
+    </message>
+    <message>
+        <source>the logarithm needs a number above 0</source>
+        <translation>der Logarithmus verlangt eine Zahl über 0</translation>
+    </message>
+    <message>
+        <source>the logarithm is out of range</source>
+        <translation>der Logarithmus liegt außerhalb des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>no data points for a line</source>
+        <translation>keine Datenpunkte für eine Gerade</translation>
+    </message>
+    <message>
+        <source>the x values do not vary</source>
+        <translation>die x-Werte sind alle gleich</translation>
+    </message>
+    <message>
+        <source>the y values do not vary</source>
+        <translation>die y-Werte sind alle gleich</translation>
+    </message>
+    <message>
+        <source>a flat line gives no x for a y</source>
+        <translation>eine waagerechte Gerade liefert kein x zu einem y</translation>
+    </message>
+    <message>
+        <source>the estimate is out of range</source>
+        <translation>der Schätzwert liegt außerhalb des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>no data points to average</source>
+        <translation>keine Datenpunkte für einen Mittelwert</translation>
+    </message>
+    <message>
+        <source>the weights sum to zero</source>
+        <translation>die Summe der Gewichte ist null</translation>
+    </message>
+    <message>
+        <source>a deviation needs two or more data points</source>
+        <translation>eine Standardabweichung verlangt mindestens zwei Datenpunkte</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>the printer could not be opened</source>
+        <translation>der Drucker ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 ließ sich nicht schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>Habits</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Tasten...</translation>
+    </message>
+</context>
+<context>
+    <name>KeptStateFile</name>
+    <message>
+        <source>its folder %1 cannot be created (%2)</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen (%2)</translation>
+    </message>
+    <message>
+        <source>Zelk does not hold its lock file %1</source>
+        <translation>Zelk hält seine Sperrdatei %1 nicht</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Zelk works in reverse Polish notation: numbers first, then what to do with them. Four registers hold the stack: X, shown on the display, then Y, Z and T above it. Enter copies X into Y, so the next number you type goes into X beside it; an operation such as + or x takes X and Y and leaves its result in X, and the stack drops. LAST X keeps the X an operation used.
+
+A worked example: a 30-year loan of 200,000 at 6.5 % a year, paid monthly.
+  30 BOT n      360 monthly periods into n (BOT n is times twelve)
+  6.5 BOT i     0.54 % a month into i (BOT i is divide by twelve)
+  200000 PV     the loan into PV
+  PMT           solves the payment: 1,264.14 a month
+Typed on the keyboard: 30bn 6.5bi 200000v p
+</source>
+        <translation>Zelk rechnet in umgekehrter polnischer Notation (UPN): erst die Zahlen, dann was mit ihnen geschehen soll. Vier Register bilden den Stapel: X, das die Anzeige zeigt, darüber Y, Z und T. Enter kopiert X nach Y, sodass die nächste Zahl, die Sie tippen, daneben in X steht; eine Operation wie + oder x nimmt X und Y, legt ihr Ergebnis in X ab, und der Stapel rückt nach unten. LAST X bewahrt das X auf, mit dem eine Operation gerechnet hat.
+
+Ein Beispiel: ein Darlehen über 200.000 mit 30 Jahren Laufzeit zu 6,5 % im Jahr, monatlich getilgt.
+  30 BOT n      360 Monatsperioden nach n (BOT n multipliziert mit zwölf)
+  6.5 BOT i     0,54 % im Monat nach i (BOT i teilt durch zwölf)
+  200000 PV     das Darlehen als Barwert nach PV
+  PMT           berechnet die Rate: 1.264,14 im Monat
+Auf der Tastatur getippt: 30bn 6.5bi 200000v p
+</translation>
+    </message>
+</context>
+<context>
+    <name>KeyWords</name>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Last X</source>
+        <translation>Letztes X</translation>
+    </message>
+    <message>
+        <source>Number of periods</source>
+        <translation>Anzahl der Perioden</translation>
+    </message>
+    <message>
+        <source>Amortization</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Times twelve</source>
+        <translation>Mal zwölf</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Simple interest</source>
+        <translation>Einfache Zinsen</translation>
+    </message>
+    <message>
+        <source>Divide by twelve</source>
+        <translation>Durch zwölf teilen</translation>
+    </message>
+    <message>
+        <source>Present value</source>
+        <translation>Barwert</translation>
+    </message>
+    <message>
+        <source>Declining-balance depreciation</source>
+        <translation>Geometrisch-degressive Abschreibung</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Future value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message>
+        <source>Straight-line depreciation</source>
+        <translation>Lineare Abschreibung</translation>
+    </message>
+    <message>
+        <source>Payments at the beginning</source>
+        <translation>Zahlungen am Periodenanfang</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Sum-of-the-years&apos;-digits depreciation</source>
+        <translation>Arithmetisch-degressive Abschreibung</translation>
+    </message>
+    <message>
+        <source>Payments at the end</source>
+        <translation>Zahlungen am Periodenende</translation>
+    </message>
+    <message>
+        <source>Y to the power X</source>
+        <translation>Y hoch X</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Kehrwert</translation>
+    </message>
+    <message>
+        <source>E to the power X</source>
+        <translation>e hoch X</translation>
+    </message>
+    <message>
+        <source>Percent of total</source>
+        <translation>Prozentanteil an der Summe</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>Delta percent</source>
+        <translation>Prozentuale Änderung</translation>
+    </message>
+    <message>
+        <source>Fractional part</source>
+        <translation>Nachkommateil</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Integer part</source>
+        <translation>Ganzzahliger Teil</translation>
+    </message>
+    <message>
+        <source>Y estimate and correlation</source>
+        <translation>Y-Schätzwert und Korrelation</translation>
+    </message>
+    <message>
+        <source>X estimate and correlation</source>
+        <translation>X-Schätzwert und Korrelation</translation>
+    </message>
+    <message>
+        <source>Sigma plus</source>
+        <translation>Sigma plus</translation>
+    </message>
+    <message>
+        <source>Sigma minus</source>
+        <translation>Sigma minus</translation>
+    </message>
+    <message>
+        <source>Enter exponent</source>
+        <translation>Exponent eingeben</translation>
+    </message>
+    <message>
+        <source>Clear all registers</source>
+        <translation>Alle Register löschen</translation>
+    </message>
+    <message>
+        <source>Exchange X and Y</source>
+        <translation>X und Y tauschen</translation>
+    </message>
+    <message>
+        <source>Clear financial registers</source>
+        <translation>Finanzregister löschen</translation>
+    </message>
+    <message>
+        <source>Clear X</source>
+        <translation>X löschen</translation>
+    </message>
+    <message>
+        <source>Clear statistics</source>
+        <translation>Statistikregister löschen</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Stapel nach unten rollen</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>Clear prefix</source>
+        <translation>Präfix löschen</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Fakultät</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Weighted mean</source>
+        <translation>Gewichteter Mittelwert</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Top shift</source>
+        <translation>Obere Umschaltung</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Show seven decimals</source>
+        <translation>Sieben Nachkommastellen anzeigen</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Show eight decimals</source>
+        <translation>Acht Nachkommastellen anzeigen</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Show nine decimals</source>
+        <translation>Neun Nachkommastellen anzeigen</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Geteilt durch</translation>
+    </message>
+    <message>
+        <source>Bottom shift</source>
+        <translation>Untere Umschaltung</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Show four decimals</source>
+        <translation>Vier Nachkommastellen anzeigen</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Show five decimals</source>
+        <translation>Fünf Nachkommastellen anzeigen</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Show six decimals</source>
+        <translation>Sechs Nachkommastellen anzeigen</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Show one decimal</source>
+        <translation>Eine Nachkommastelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Show two decimals</source>
+        <translation>Zwei Nachkommastellen anzeigen</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Show three decimals</source>
+        <translation>Drei Nachkommastellen anzeigen</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Tape separator</source>
+        <translation>Trennlinie im Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Type a key&apos;s character or press its button</source>
+        <translation>Tippen Sie das Zeichen einer Taste oder drücken Sie ihre Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Tape scroll bar</source>
+        <translation>Bildlaufleiste des Rechenstreifens</translation>
+    </message>
+</context>
+<context>
+    <name>KeysWindow</name>
+    <message>
+        <source>Zelk Keys</source>
+        <translation>Zelk-Tasten</translation>
+    </message>
+    <message>
+        <source>Filter keys and shortcuts</source>
+        <translation>Tasten und Tastenkürzel filtern</translation>
+    </message>
+    <message>
+        <source>Filter: a key, a character or a function</source>
+        <translation>Filter: eine Taste, ein Zeichen oder eine Funktion</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Getippt</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Ohne Umschaltung</translation>
+    </message>
+    <message>
+        <source>Menu shortcuts</source>
+        <translation>Tastenkürzel der Menüs</translation>
+    </message>
+    <message>
+        <source>Menu item</source>
+        <translation>Menüeintrag</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>How the stack works</source>
+        <translation>So arbeitet der Stapel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Number</source>
+        <translation>&amp;Zahl kopieren</translation>
+    </message>
+    <message>
+        <source>Paste N&amp;umber</source>
+        <translation>Zahl ei&amp;nfügen</translation>
+    </message>
+    <message>
+        <source>Save Tape &amp;As...</source>
+        <translation>Rechenstreifen &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Tape...</source>
+        <translation>Rechenstreifen &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Cash-Flow Diagram</source>
+        <translation>&amp;Zahlungsstrom-Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Amortization Schedule...</source>
+        <translation>&amp;Tilgungsplan...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;About Calculator...</source>
+        <translation>Ü&amp;ber den Rechner...</translation>
+    </message>
+    <message>
+        <source>&amp;Show Key Assignments</source>
+        <translation>&amp;Tastenbelegung anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMenu</name>
+    <message>
+        <source>The clipboard could not be entered as a number: %1.</source>
+        <translation>Der Inhalt der Zwischenablage ließ sich nicht als Zahl eingeben: %1.</translation>
+    </message>
+    <message>
+        <source>The number could not be entered: the calculator is waiting for a register number.</source>
+        <translation>Die Zahl ließ sich nicht eingeben: Der Rechner wartet auf eine Registernummer.</translation>
+    </message>
+</context>
+<context>
+    <name>PastedNumber</name>
+    <message>
+        <source>letters after the number</source>
+        <translation>Buchstaben nach der Zahl</translation>
+    </message>
+    <message>
+        <source>more than one number</source>
+        <translation>mehr als eine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after the number</source>
+        <translation>„%1“ nach der Zahl</translation>
+    </message>
+    <message>
+        <source>there is no number to paste</source>
+        <translation>es gibt keine Zahl zum Einfügen</translation>
+    </message>
+    <message>
+        <source>the text is too long to be one number</source>
+        <translation>der Text ist zu lang für eine einzelne Zahl</translation>
+    </message>
+    <message>
+        <source>letters where the number should be</source>
+        <translation>Buchstaben, wo die Zahl stehen sollte</translation>
+    </message>
+    <message>
+        <source>it has no digits</source>
+        <translation>er enthält keine Ziffern</translation>
+    </message>
+    <message>
+        <source>it mixes several kinds of separators</source>
+        <translation>er mischt verschiedene Trennzeichen</translation>
+    </message>
+    <message>
+        <source>its digits are not grouped by threes</source>
+        <translation>seine Ziffern sind nicht in Dreiergruppen gegliedert</translation>
+    </message>
+    <message>
+        <source>its exponent has no digits</source>
+        <translation>sein Exponent hat keine Ziffern</translation>
+    </message>
+    <message>
+        <source>it is too large for the calculator</source>
+        <translation>er ist zu groß für den Rechner</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>TOP: %1.</source>
+        <translation>TOP: %1.</translation>
+    </message>
+    <message>
+        <source>BOT: %1.</source>
+        <translation>BOT: %1.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation>Taste: %1</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>StateConflict</name>
+    <message>
+        <source>another program changed it, and that version could not be set aside</source>
+        <translation>ein anderes Programm hat die Datei geändert, und diese Fassung ließ sich nicht beiseitelegen</translation>
+    </message>
+    <message>
+        <source>The kept state in %1 was changed by another program; that version was set aside as %2, and Zelk&apos;s own state was written to %1.</source>
+        <translation>Der gespeicherte Zustand in %1 wurde von einem anderen Programm geändert; diese Fassung wurde als %2 beiseitegelegt, und Zelks eigener Zustand wurde nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The kept state in %1 was changed by another program; that version was set aside as %2, but Zelk&apos;s own state could not be written: %3.</source>
+        <translation>Der gespeicherte Zustand in %1 wurde von einem anderen Programm geändert; diese Fassung wurde als %2 beiseitegelegt, aber Zelks eigener Zustand ließ sich nicht schreiben: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>&quot;%1&quot; must hold %2 numbers</source>
+        <translation>„%1“ muss %2 Zahlen enthalten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds something that is not a number</source>
+        <translation>„%1“ enthält etwas, das keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>&quot;flows&quot; is not a cash-flow worksheet</source>
+        <translation>„flows“ ist keine Zahlungsreihe</translation>
+    </message>
+    <message>
+        <source>it is not a complete JSON object</source>
+        <translation>die Datei ist kein vollständiges JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>it is not a Zelk state file</source>
+        <translation>die Datei ist keine Zustandsdatei von Zelk</translation>
+    </message>
+    <message>
+        <source>it has no format version</source>
+        <translation>die Datei hat keine Formatversion</translation>
+    </message>
+    <message>
+        <source>it comes from a newer version of Zelk</source>
+        <translation>die Datei stammt von einer neueren Version von Zelk</translation>
+    </message>
+    <message>
+        <source>its format version is unknown</source>
+        <translation>die Formatversion der Datei ist unbekannt</translation>
+    </message>
+    <message>
+        <source>&quot;lastx&quot; is not a number</source>
+        <translation>„lastx“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;begin&quot; is not true or false</source>
+        <translation>„begin“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;decimals&quot; is not a whole number from 1 to 9</source>
+        <translation>„decimals“ ist keine ganze Zahl von 1 bis 9</translation>
+    </message>
+    <message>
+        <source>&quot;tape&quot; is not text</source>
+        <translation>„tape“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>the tape is longer than its limit</source>
+        <translation>der Rechenstreifen ist länger als erlaubt</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>die Datei lässt sich nicht lesen (%1)</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a Zelk state file</source>
+        <translation>die Datei ist viel zu groß für eine Zustandsdatei von Zelk</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>die Datei lässt sich nicht lesen</translation>
+    </message>
+</context>
+<context>
+    <name>StateKeeper</name>
+    <message>
+        <source>Another Zelk (zelk-batch or a window) is using the kept state in %1, so this window starts fresh and keeps nothing.</source>
+        <translation>Ein anderes Zelk (zelk-batch oder ein Fenster) verwendet den gespeicherten Zustand in %1; dieses Fenster beginnt daher leer und speichert nichts.</translation>
+    </message>
+    <message>
+        <source>Zelk cannot keep its state in %1: %2, so this window keeps nothing.</source>
+        <translation>Zelk kann seinen Zustand nicht in %1 speichern: %2; dieses Fenster speichert daher nichts.</translation>
+    </message>
+    <message>
+        <source>The kept state in %1 could not be used because %2, and as it could not be set aside either, Zelk starts fresh and keeps nothing this time.</source>
+        <translation>Der gespeicherte Zustand in %1 ließ sich nicht verwenden, denn %2; da er sich auch nicht beiseitelegen ließ, beginnt Zelk leer und speichert diesmal nichts.</translation>
+    </message>
+    <message>
+        <source>The kept state in %1 could not be used because %2, so Zelk starts fresh; the file was set aside as %3.</source>
+        <translation>Der gespeicherte Zustand in %1 ließ sich nicht verwenden, denn %2; Zelk beginnt daher leer, und die Datei wurde als %3 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Zelk cannot keep its state in %1: %2.</source>
+        <translation>Zelk kann seinen Zustand nicht in %1 speichern: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StateLock</name>
+    <message>
+        <source>cannot create its lock file %1 (%2)</source>
+        <translation>die Sperrdatei %1 lässt sich nicht anlegen (%2)</translation>
+    </message>
+    <message>
+        <source>cannot lock %1 (%2)</source>
+        <translation>%1 lässt sich nicht sperren (%2)</translation>
+    </message>
+    <message>
+        <source>another program holds its lock file %1</source>
+        <translation>ein anderes Programm hält die Sperrdatei %1</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>End of number</source>
+        <translation>Ende der Zahl</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Rechenstreifen speichern unter</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved in %1: %2.</source>
+        <translation>Der Rechenstreifen ließ sich nicht in %1 speichern: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Print Tape</source>
+        <translation>Rechenstreifen drucken</translation>
+    </message>
+    <message>
+        <source>Zelk tape</source>
+        <translation>Zelk-Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>The tape could not be printed: %1.</source>
+        <translation>Der Rechenstreifen ließ sich nicht drucken: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Show &amp;Indicators</source>
+        <translation>Status&amp;anzeigen einblenden</translation>
+    </message>
+</context>
 </TS>

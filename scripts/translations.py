@@ -22,7 +22,7 @@ LUPDATE = os.environ.get("LUPDATE", "/usr/lib/qt6/bin/lupdate")
 # The window's texts live in app/ and ui/; ui/ marks its own with uiText,
 # which lupdate is told to read as translate().
 SOURCES = ["app", "ui"]
-OPTIONS = ["-silent", "-no-obsolete", "-locations", "none",
+OPTIONS = ["-silent", "-no-obsolete", "-locations", "none", "-I", ".",
            "-tr-function-alias", "translate+=uiText"]
 PLACEHOLDER = re.compile(r"%[1-9]")
 # An accelerator is a single & before a character; && is a plain &.

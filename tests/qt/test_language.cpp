@@ -2,6 +2,8 @@
 // and their items, and the texts composed below the toolkit, come
 // translated; the display, the tape and the keypad are the calculator's
 // own and stay exactly as they are in English.
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -74,6 +76,12 @@ class LanguageTest : public QObject, WindowFixture {
     for (qsizetype k = 0; k < english.menus.size(); ++k)
       if (german.menus[k] == english.menus[k]) untranslated << english.menus[k];
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
+    // Shortcuts written as the desktop writes them, where the toolkit's own
+    // German is installed.
+    QVERIFY(english.menus.contains(QStringLiteral("&Undo\tCtrl+Z")));
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                      QStringLiteral("/qtbase_de.qm")))
+      QVERIFY(german.menus.contains(QStringLiteral("&Rückgängig\tStrg+Z")));
     // A refusal composed below the toolkit.
     QCOMPARE(english.refusal, QStringLiteral("letters after the number"));
     QVERIFY2(german.refusal.contains(QStringLiteral("Buchstaben")), qPrintable(german.refusal));

@@ -26,7 +26,7 @@ QString undoText(const std::string& step) {
       step.empty()
           ? QCoreApplication::translate("Habits", "&Undo")
           : QCoreApplication::translate("Habits", "&Undo %1").arg(QString::fromStdString(step));
-  return text + QStringLiteral("\tCtrl+Z");
+  return withShortcut(text, "Ctrl+Z");
 }
 
 QString redoText(const std::string& step) {
@@ -34,7 +34,7 @@ QString redoText(const std::string& step) {
       step.empty()
           ? QCoreApplication::translate("Habits", "&Redo")
           : QCoreApplication::translate("Habits", "&Redo %1").arg(QString::fromStdString(step));
-  return text + QStringLiteral("\tCtrl+Shift+Z");
+  return withShortcut(text, "Ctrl+Shift+Z");
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void addQuitItem(QMenu& menu, QMainWindow& window) {
                {
                    kMenuSeparator,
                    {QStringLiteral("quitAction"),
-                    QCoreApplication::translate("Habits", "&Quit") + QStringLiteral("\tCtrl+Q"),
+                    withShortcut(QCoreApplication::translate("Habits", "&Quit"), "Ctrl+Q"),
                     {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                     [] { QApplication::closeAllWindows(); }},
                });
@@ -82,7 +82,7 @@ void addHelpMenu(QMainWindow& window) {
   QMenu* help = window.menuBar()->addMenu(QCoreApplication::translate("Habits", "&Help"));
   addMenuItem(*help, window,
               {QStringLiteral("keysHelpAction"),
-               QCoreApplication::translate("Habits", "&Keys...") + QStringLiteral("\tF1"),
+               withShortcut(QCoreApplication::translate("Habits", "&Keys..."), "F1"),
                {QKeySequence(Qt::Key_F1)},
                [&window] { showKeysWindow(window); }});
 }

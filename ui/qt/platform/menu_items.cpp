@@ -7,6 +7,11 @@
 
 namespace zelk {
 
+QString withShortcut(const QString& text, const char* keys) {
+  const QKeySequence sequence(QString::fromLatin1(keys), QKeySequence::PortableText);
+  return text + QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText);
+}
+
 QAction* addMenuItem(QMenu& menu, QWidget& window, const MenuItem& item) {
   if (item.name.isEmpty()) return menu.addSeparator();
   QAction* a = menu.addAction(item.text);

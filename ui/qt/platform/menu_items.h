@@ -38,6 +38,10 @@ struct MenuItem {
 
 inline const MenuItem kMenuSeparator{};
 
+// `text`, a Tab and `keys` ("Ctrl+Shift+Z") written as the desktop writes
+// them in the user's language ("Strg+Umschalt+Z" in German).
+QString withShortcut(const QString& text, const char* keys);
+
 // Adds `item` at the end of `menu`, its accelerators to `window`.
 QAction* addMenuItem(QMenu& menu, QWidget& window, const MenuItem& item);
 
