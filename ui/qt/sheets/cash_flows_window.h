@@ -3,6 +3,7 @@
 // IRRs, MIRR and discounted payback, each to X; a chart, CSV and print.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <optional>
 
@@ -22,6 +23,8 @@ class CalcWidget;
 class FlowChart;
 
 class CashFlowsWindow final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(CashFlowsWindow)
+
  public:
   // Works on `sheet`, which outlives the window.
   CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget* parent);
