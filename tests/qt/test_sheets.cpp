@@ -149,6 +149,30 @@ class SheetsTest : public QObject, KeptStateFixture {
     QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("rateEdit"))->text(),
              QStringLiteral("10"));
   }
+  // A refusal longer than two lines shows whole under the table, at any
+  // width of the window, without waiting for the event loop.
+  void longRefusalShowsWhole() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    const QString from = QStringLiteral("/home/someone/Documents/Projects/Rental flat/") +
+                         QStringLiteral("Cash flows of the second mortgage offer.csv");
+    QVERIFY(!cf->takeRows(QStringLiteral("-1000\n250,5\n300,0\n"), from));
+    QLabel& note = cf->note();
+    QVERIFY(note.text().contains(QStringLiteral("line 3")));
+    const auto* below = cf->findChild<QPushButton*>(QStringLiteral("addRowButton"));
+    for (int width : {820, 640, 560}) {
+      cf->resize(width, 480);
+      const int needed = note.heightForWidth(note.width());
+      QVERIFY2(needed > 2 * note.fontMetrics().lineSpacing(), qPrintable(QString::number(width)));
+      QVERIFY2(note.height() >= needed,
+               qPrintable(QStringLiteral("%1: %2 < %3").arg(width).arg(note.height()).arg(needed)));
+      QVERIFY(note.geometry().bottom() < below->mapTo(cf, QPoint(0, 0)).y());
+    }
+    // Taken rows clear it.
+    QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,5\n"), from));
+    QVERIFY(note.text().isEmpty());
+  }
 };
 
 QTEST_MAIN(SheetsTest)

@@ -35,10 +35,10 @@ bool CashFlowsWindow::takeRows(const QString& csvText, const QString& from) {
   std::string why = read.error;
   if (why.empty()) why = replaceCashFlowRows(sheet_, read.rows);
   if (!why.empty()) {
-    note_->setText(tr("The rows in %1 were not taken: %2.").arg(from, financeReason(why)));
+    setNote(*note_, tr("The rows in %1 were not taken: %2.").arg(from, financeReason(why)));
     return false;
   }
-  note_->clear();
+  setNote(*note_, QString());
   reload();
   changed();
   return true;
@@ -78,6 +78,12 @@ void CashFlowsWindow::printSheet() {
                    tr("Zelk cash flows"), QStringLiteral("cash-flows.pdf")})) {
     return;
   }
+  if (!printTo(printer)) {
+    tellUser(this, tr("The cash flows could not be printed: %1.").arg(printFailure(printer)));
+  }
+}
+
+bool CashFlowsWindow::printTo(QPrinter& printer) {
   const Calculator& calc = calc_.calculator();
   QString html =
       QStringLiteral(
@@ -114,9 +120,7 @@ void CashFlowsWindow::printSheet() {
   QTextDocument doc;
   doc.setHtml(html);
   doc.print(&printer);
-  if (printer.printerState() == QPrinter::Error) {
-    tellUser(this, tr("The cash flows could not be printed: %1.").arg(printFailure(printer)));
-  }
+  return printer.printerState() != QPrinter::Error;
 }
 
 // Ctrl+V in the table takes rows from the clipboard, as a CSV file's.

@@ -178,14 +178,14 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
   filling_ = true;
   fillRow(row);
   filling_ = false;
-  note_->setText(why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
+  setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
   if (why.empty()) changed();
 }
 
 void CashFlowsWindow::addRow(bool atEnd) {
   const int at = atEnd || table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow();
   const std::string why = insertCashFlowRow(sheet_, size_t(at));
-  note_->setText(why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
+  setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
   if (!why.empty()) return;
   reload();
   table_->setCurrentCell(at, 0);
@@ -219,8 +219,16 @@ void CashFlowsWindow::readRates() {
     problem += QLatin1Char(' ') +
                tr("The reinvestment rate is not a number: %1.").arg(QString::fromStdString(why));
   }
-  rateNote_->setText(problem.trimmed());
+  setNote(*rateNote_, problem.trimmed());
   changed();
+}
+
+void CashFlowsWindow::setNote(QLabel& label, const QString& text) {
+  if (label.text() == text) return;
+  label.setText(text);
+  // The label's new height for its width reaches the layout only when it
+  // runs; run now, so the note is never drawn cut at its old height.
+  if (layout() != nullptr) layout()->activate();
 }
 
 void CashFlowsWindow::changed() {
@@ -254,8 +262,8 @@ void CashFlowsWindow::showResults() {
     irr_->addItem(QString::fromStdString(formatForDisplay(calc, r)), r);
   }
   irr_->setEnabled(!irr.rates.empty());
-  irrNote_->setText(irr.rates.size() > 1 ? tr("%1 rates: choose one.").arg(irr.rates.size())
-                                         : financeReason(irr.why));
+  setNote(*irrNote_, irr.rates.size() > 1 ? tr("%1 rates: choose one.").arg(irr.rates.size())
+                                          : financeReason(irr.why));
   chart_->update();
 }
 

@@ -13,6 +13,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -38,6 +39,9 @@ class CashFlowsWindow final : public QWidget {
   void importCsv();
   void exportCsv();
   void printSheet();
+  // The rows, the rate and the results on `printer`, as set up; false when
+  // the printer failed.
+  bool printTo(QPrinter& printer);
   // The result of that name ("npv", "nfv", "irr", "mirr", "payback").
   std::optional<double> result(const QString& name) const;
 
@@ -49,6 +53,9 @@ class CashFlowsWindow final : public QWidget {
   void changed();
   void showResults();
   void fillRow(int row);
+  // `text` in a word-wrapped note, the window laid out again at once so
+  // that the note grows to show every line.
+  void setNote(QLabel& label, const QString& text);
 
   CalcWidget& calc_;
   CashFlowSheet& sheet_;
