@@ -17,6 +17,7 @@
 #include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/date_field.h"
 #include "ui/qt/sheets/dates_window.h"
+#include "ui/qt/sheets/flow_chart.h"
 #include "ui/qt/sheets/registers_window.h"
 #include "ui/register_rows.h"
 
@@ -172,6 +173,26 @@ class SheetsTest : public QObject, KeptStateFixture {
     // Taken rows clear it.
     QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,5\n"), from));
     QVERIFY(note.text().isEmpty());
+  }
+
+  // The chart draws a bar per period while they fit at 3 pixels each, and
+  // says so when each bar sums several.
+  void chartBarsFollowPeriods() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    auto* chart = cf->findChild<zelk::FlowChart*>(QStringLiteral("flowChart"));
+    QVERIFY(chart != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,5\n"), QString()));
+    QCOMPARE(chart->bars().amounts.size(), size_t(6));
+    QCOMPARE(chart->groupNote(), QString());
+    QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,99999\n"), QString()));
+    const zelk::CashFlowBars b = chart->bars();
+    QVERIFY(b.periodsPerBar > 1);
+    QVERIFY(b.amounts.size() * 3 <= size_t(chart->width()));
+    QCOMPARE(
+        chart->groupNote(),
+        QStringLiteral("each bar: %1 periods").arg(QLocale().toString(qlonglong(b.periodsPerBar))));
   }
 };
 
