@@ -9,6 +9,7 @@
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/mathlib.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -75,9 +76,12 @@ CashFlowReading automaticReading(double pv, double pmt, double fv) {
 
 std::string describeReading(CashFlowReading reading) {
   switch (reading) {
-    case CashFlowReading::AsTyped: return "as typed: received positive, paid negative";
-    case CashFlowReading::Loan: return "as a loan: PV received, payments and FV paid";
-    case CashFlowReading::Savings: return "as savings: payments paid, FV received";
+    case CashFlowReading::AsTyped:
+      return uiText("CashFlow", "as typed: received positive, paid negative");
+    case CashFlowReading::Loan:
+      return uiText("CashFlow", "as a loan: PV received, payments and FV paid");
+    case CashFlowReading::Savings:
+      return uiText("CashFlow", "as savings: payments paid, FV received");
   }
   return "";
 }
@@ -91,7 +95,7 @@ CashFlowModel cashFlowFromRegisters(const Calculator& calc, std::optional<CashFl
   const double fv = calc.regs.gFinRegs[Reg_FV].gRegister;
   double whole = 0;
   if (!(n >= 1) || mathlib::modf(n, &whole) != 0 || n > 1e9) {
-    model.why = "n is not a positive whole number of periods";
+    model.why = uiText("CashFlow", "n is not a positive whole number of periods");
     return model;
   }
   model.valid = true;
@@ -100,8 +104,8 @@ CashFlowModel cashFlowFromRegisters(const Calculator& calc, std::optional<CashFl
   model.periods = static_cast<long>(n);
   model.begin = calc.finance.gBegEndFlag != 0;
   char rate[64];
-  formatInCLocale(rate, sizeof rate, "%.*f %% per period", calc.display.wDecPlaces, i);
-  model.rateLabel = rate;
+  formatInCLocale(rate, sizeof rate, "%.*f", calc.display.wDecPlaces, i);
+  model.rateLabel = fillArgs(uiText("CashFlow", "%1 % per period"), {rate});
   model.zeroLabel = formatForDisplay(calc, 0);
 
   if (pv != 0) {
@@ -137,7 +141,7 @@ CashFlowModel cashFlowFromRegisters(const Calculator& calc, std::optional<CashFl
 }
 
 std::string describeCashFlow(const CashFlowModel& model) {
-  if (!model.valid) return "No cash flow yet: " + model.why + ".";
+  if (!model.valid) return fillArgs(uiText("CashFlow", "No cash flow yet: %1."), {model.why});
   const CashFlowArrow* pv = nullptr;
   const CashFlowArrow* pmt = nullptr;
   const CashFlowArrow* fv = nullptr;
@@ -146,23 +150,34 @@ std::string describeCashFlow(const CashFlowModel& model) {
     if (a.kind == CashFlowArrow::Kind::Payment && pmt == nullptr) pmt = &a;
     if (a.kind == CashFlowArrow::Kind::FutureValue) fv = &a;
   }
-  auto verb = [](double amount, bool capital) {
-    if (amount > 0) return capital ? std::string("Receive ") : std::string("receive ");
-    return capital ? std::string("Pay ") : std::string("pay ");
-  };
-  const std::string timing = model.begin ? "at the beginning" : "at the end";
-  const std::string periods =
-      std::to_string(model.periods) + (model.periods == 1 ? " period" : " periods");
-  std::string s = pv ? verb(pv->amount, true) + pv->label + " now" : "Nothing now";
-  s += "; ";
-  if (pmt) {
-    s += verb(pmt->amount, false) + pmt->label + " " + timing + " of each of " + periods;
-  } else {
-    s += "no payments over " + periods;
+  // Each clause is a pattern of its own, the sentence one more: a
+  // translation orders the words inside each.
+  std::string now = uiText("CashFlow", "Nothing now");
+  if (pv) {
+    now = fillArgs(
+        pv->amount > 0 ? uiText("CashFlow", "Receive %1 now") : uiText("CashFlow", "Pay %1 now"),
+        {pv->label});
   }
-  s += " at " + model.rateLabel + "; ";
-  s += fv ? verb(fv->amount, false) + fv->label + " at the end" : model.zeroLabel + " at the end";
-  return s;
+  const std::string periods = model.periods == 1 ? uiText("CashFlow", "1 period")
+                                                 : fillArgs(uiText("CashFlow", "%1 periods"),
+                                                            {std::to_string(model.periods)});
+  std::string during = fillArgs(uiText("CashFlow", "no payments over %1"), {periods});
+  if (pmt) {
+    const bool in = pmt->amount > 0;
+    const std::string pattern =
+        model.begin ? (in ? uiText("CashFlow", "receive %1 at the beginning of each of %2")
+                          : uiText("CashFlow", "pay %1 at the beginning of each of %2"))
+                    : (in ? uiText("CashFlow", "receive %1 at the end of each of %2")
+                          : uiText("CashFlow", "pay %1 at the end of each of %2"));
+    during = fillArgs(pattern, {pmt->label, periods});
+  }
+  std::string last = fillArgs(uiText("CashFlow", "%1 at the end"), {model.zeroLabel});
+  if (fv) {
+    last = fillArgs(fv->amount > 0 ? uiText("CashFlow", "receive %1 at the end")
+                                   : uiText("CashFlow", "pay %1 at the end"),
+                    {fv->label});
+  }
+  return fillArgs(uiText("CashFlow", "%1; %2 at %3; %4"), {now, during, model.rateLabel, last});
 }
 
 }  // namespace zelk

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/ui_text.h"
+
 namespace zelk {
 
 namespace {
@@ -104,7 +106,9 @@ void drawElision(Sheet& s) {
     s.c.lineTo(x + dx + 3, axisY - 7);
   }
   const long count = s.model.elidedCount;
-  const std::string text = std::to_string(count) + (count == 1 ? " payment" : " payments");
+  const std::string text =
+      count == 1 ? uiText("CashFlowPainter", "1 payment")
+                 : fillArgs(uiText("CashFlowPainter", "%1 payments"), {std::to_string(count)});
   s.write(text, s.centredText(text, x, axisY + 9));
   s.taken.push_back({x - 8, axisY - 8, x + 9, axisY + 8});
 }
@@ -194,7 +198,9 @@ void drawPeriodNumbers(Sheet& s, const std::vector<long>& ticks, bool ends) {
 
 std::string readingCaption(const CashFlowModel& model) {
   // The word that differs first, so a narrow window still shows it.
-  return (model.readingChosen ? "Drawn " : "Automatically drawn ") + describeReading(model.reading);
+  return fillArgs(model.readingChosen ? uiText("CashFlowPainter", "Drawn %1")
+                                      : uiText("CashFlowPainter", "Automatically drawn %1"),
+                  {describeReading(model.reading)});
 }
 
 CashFlowGeometry drawCashFlow(Canvas& c, const CashFlowModel& model, const Rect& area) {
@@ -203,12 +209,13 @@ CashFlowGeometry drawCashFlow(Canvas& c, const CashFlowModel& model, const Rect&
   const CashFlowGeometry g = layoutCashFlow(model, area);
   Sheet s{c, model, g, area, {}};
   if (!model.valid) {
-    const std::string text = "No cash flow yet: " + model.why + ".";
+    const std::string text = fillArgs(uiText("CashFlow", "No cash flow yet: %1."), {model.why});
     s.write(text, s.centredText(text, (area.left + area.right) / 2,
                                 (area.top + area.bottom - kTextHeight) / 2));
   } else {
-    const std::string timing = model.begin ? "BEG: payments at the beginning of each period"
-                                           : "END: payments at the end of each period";
+    const std::string timing =
+        model.begin ? uiText("CashFlowPainter", "BEG: payments at the beginning of each period")
+                    : uiText("CashFlowPainter", "END: payments at the end of each period");
     const std::string reading = readingCaption(model);
     s.write(timing,
             {area.left + 6, area.top + 4, area.left + 6 + c.textExtent(CanvasFont::LED, timing),

@@ -6,6 +6,7 @@
 
 #include "ui/json_text.h"
 #include "ui/number_exchange.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -25,36 +26,47 @@ namespace {
 
 std::string rowName(std::size_t row) { return "CF" + std::to_string(row); }
 
+std::string noRow(std::size_t row) {
+  return fillArgs(uiText("CashFlowSheet", "there is no row %1"), {rowName(row)});
+}
+
 }  // namespace
 
 std::string setCashFlowAmount(CashFlowSheet& sheet, std::size_t row, std::string_view text) {
-  if (row >= sheet.rows.size()) return "there is no row " + rowName(row);
+  if (row >= sheet.rows.size()) return noRow(row);
   std::string why;
   const std::optional<double> v = parsePastedNumber(text, why, false);
-  if (!v) return "the amount of " + rowName(row) + " is not a number: " + why;
-  if (!std::isfinite(*v)) return "the amount of " + rowName(row) + " must be a finite number";
+  if (!v) {
+    return fillArgs(uiText("CashFlowSheet", "the amount of %1 is not a number: %2"),
+                    {rowName(row), why});
+  }
+  if (!std::isfinite(*v)) {
+    return fillArgs(uiText("CashFlowSheet", "the amount of %1 must be a finite number"),
+                    {rowName(row)});
+  }
   sheet.rows[row].amount = *v;
   return {};
 }
 
 std::string setCashFlowCount(CashFlowSheet& sheet, std::size_t row, std::string_view text) {
-  if (row >= sheet.rows.size()) return "there is no row " + rowName(row);
+  if (row >= sheet.rows.size()) return noRow(row);
   const std::string t(text);
   char* end = nullptr;
   const long long n = std::strtoll(t.c_str(), &end, 10);
   const bool whole = !t.empty() && end == t.c_str() + t.size() && t.find_first_of(" \t+") != 0;
   if (!whole || n < 1 || n > kMaxCashFlowCount) {
-    return "the count of " + rowName(row) + " must be a whole number from 1 to " +
-           std::to_string(kMaxCashFlowCount);
+    return fillArgs(uiText("CashFlowSheet", "the count of %1 must be a whole number from 1 to %2"),
+                    {rowName(row), std::to_string(kMaxCashFlowCount)});
   }
-  if (row == 0 && n != 1) return "CF0 is the flow now and counts once";
+  if (row == 0 && n != 1) return uiText("CashFlowSheet", "CF0 is the flow now and counts once");
   sheet.rows[row].count = static_cast<long>(n);
   return {};
 }
 
 std::string insertCashFlowRow(CashFlowSheet& sheet, std::size_t at) {
   if (sheet.rows.size() >= kMaxCashFlowRows) {
-    return "a worksheet holds at most " + std::to_string(kMaxCashFlowRows) + " rows";
+    return fillArgs(uiText("CashFlowSheet", "a worksheet holds at most %1 rows"),
+                    {std::to_string(kMaxCashFlowRows)});
   }
   if (at > sheet.rows.size()) at = sheet.rows.size();
   sheet.rows.insert(sheet.rows.begin() + static_cast<std::ptrdiff_t>(at), CashFlowRow{0, 1});

@@ -5,6 +5,7 @@
 #include "engine/display.h"
 #include "mathstat/statistics.h"
 #include "ui/json_text.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -38,11 +39,11 @@ KeyResult runOnCopy(const Calculator& calc, void (*key)(Calculator&)) {
   return {true, X(copy), Y(copy), {}};
 }
 
-void addDerived(const Calculator& calc, std::vector<RegisterRow>& rows, const char* xName,
-                const char* yName, void (*key)(Calculator&)) {
+void addDerived(const Calculator& calc, std::vector<RegisterRow>& rows, const std::string& xName,
+                const std::string& yName, void (*key)(Calculator&)) {
   const KeyResult r = runOnCopy(calc, key);
   for (int k = 0; k < 2; ++k) {
-    const char* name = k == 0 ? xName : yName;
+    const std::string& name = k == 0 ? xName : yName;
     if (r.ok) {
       rows.push_back(
           valueRow(calc, RegisterRow::Section::Statistics, name, "", k == 0 ? r.x : r.y));
@@ -78,8 +79,10 @@ std::vector<RegisterRow> registerRows(const Calculator& calc) {
                             k >= Reg_En && k <= Reg_Exy ? sums[k] : "", r.gDataRegs[k].gRegister));
   }
 
-  addDerived(calc, rows, "Mean x", "Mean y", FUNCT_CALCMEAN);
-  addDerived(calc, rows, "Deviation x", "Deviation y", FUNCT_CALCSTDDEV);
+  addDerived(calc, rows, uiText("RegisterRows", "Mean x"), uiText("RegisterRows", "Mean y"),
+             FUNCT_CALCMEAN);
+  addDerived(calc, rows, uiText("RegisterRows", "Deviation x"),
+             uiText("RegisterRows", "Deviation y"), FUNCT_CALCSTDDEV);
   return rows;
 }
 

@@ -9,6 +9,7 @@
 
 #include "finance/amortization_schedule.h"
 #include "ui/grouped_number.h"
+#include "ui/ui_text.h"
 
 namespace zelk {
 
@@ -98,7 +99,7 @@ void drawPeriodAxis(Canvas& c, const Rect& plot, long n) {
   const std::string last = std::to_string(n);
   c.textOut(plot.left, y, CanvasFont::LED, "0");
   c.textOut(plot.right - c.textExtent(CanvasFont::LED, last), y, CanvasFont::LED, last);
-  const std::string axis = "period";
+  const std::string axis = uiText("ScheduleChart", "period");
   c.textOut((plot.left + plot.right - c.textExtent(CanvasFont::LED, axis)) / 2, y, CanvasFont::LED,
             axis);
 }
@@ -122,8 +123,9 @@ void drawLine(Canvas& c, const Scale& scale, const std::vector<int>& xs,
 // The legend above the plot.
 void drawLegend(Canvas& c, const Rect& plot) {
   int x = plot.left;
-  for (auto [name, colour] : {std::pair<const char*, Color>{"Balance", kChartBalance},
-                              {"Cumulative interest", kChartInterest}}) {
+  for (auto [name, colour] :
+       {std::pair<std::string, Color>{uiText("ScheduleChart", "Balance"), kChartBalance},
+        {uiText("ScheduleChart", "Cumulative interest"), kChartInterest}}) {
     c.fillRect({x, 5 + kTextHeight / 2 - 1, x + 16, 5 + kTextHeight / 2 + 2}, colour);
     c.textOut(x + 20, 5, CanvasFont::LED, name);
     x += 20 + c.textExtent(CanvasFont::LED, name) + 24;

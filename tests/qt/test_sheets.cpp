@@ -17,6 +17,7 @@
 #include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/date_field.h"
 #include "ui/qt/sheets/dates_window.h"
+#include "ui/qt/sheets/flow_chart.h"
 #include "ui/qt/sheets/registers_window.h"
 #include "ui/register_rows.h"
 
@@ -148,6 +149,50 @@ class SheetsTest : public QObject, KeptStateFixture {
     QCOMPARE(again->table().item(1, 0)->text(), QStringLiteral("600"));
     QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("rateEdit"))->text(),
              QStringLiteral("10"));
+  }
+  // A refusal longer than two lines shows whole under the table, at any
+  // width of the window, without waiting for the event loop.
+  void longRefusalShowsWhole() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    const QString from = QStringLiteral("/home/someone/Documents/Projects/Rental flat/") +
+                         QStringLiteral("Cash flows of the second mortgage offer.csv");
+    QVERIFY(!cf->takeRows(QStringLiteral("-1000\n250,5\n300,0\n"), from));
+    QLabel& note = cf->note();
+    QVERIFY(note.text().contains(QStringLiteral("line 3")));
+    const auto* below = cf->findChild<QPushButton*>(QStringLiteral("addRowButton"));
+    for (int width : {820, 640, 560}) {
+      cf->resize(width, 480);
+      const int needed = note.heightForWidth(note.width());
+      QVERIFY2(needed > 2 * note.fontMetrics().lineSpacing(), qPrintable(QString::number(width)));
+      QVERIFY2(note.height() >= needed,
+               qPrintable(QStringLiteral("%1: %2 < %3").arg(width).arg(note.height()).arg(needed)));
+      QVERIFY(note.geometry().bottom() < below->mapTo(cf, QPoint(0, 0)).y());
+    }
+    // Taken rows clear it.
+    QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,5\n"), from));
+    QVERIFY(note.text().isEmpty());
+  }
+
+  // The chart draws a bar per period while they fit at 3 pixels each, and
+  // says so when each bar sums several.
+  void chartBarsFollowPeriods() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    auto* chart = cf->findChild<zelk::FlowChart*>(QStringLiteral("flowChart"));
+    QVERIFY(chart != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,5\n"), QString()));
+    QCOMPARE(chart->bars().amounts.size(), size_t(6));
+    QCOMPARE(chart->groupNote(), QString());
+    QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,99999\n"), QString()));
+    const zelk::CashFlowBars b = chart->bars();
+    QVERIFY(b.periodsPerBar > 1);
+    QVERIFY(b.amounts.size() * 3 <= size_t(chart->width()));
+    QCOMPARE(
+        chart->groupNote(),
+        QStringLiteral("each bar: %1 periods").arg(QLocale().toString(qlonglong(b.periodsPerBar))));
   }
 };
 

@@ -36,7 +36,7 @@ CashFlowView::CashFlowView(CalcWidget& calc, QWidget* parent)
   setSurround(Qt::white);
   // A screen reader lands on the diagram and reads its sentence.
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("Cash-flow diagram"));
+  setAccessibleName(tr("Cash-flow diagram"));
   setZoomFactor(calc.zoom());
   setMinimumSize(qRound(kMinWidth * zoom()), qRound(kMinHeight * zoom()));
   resize(qRound(kStartWidth * zoom()), qRound(kStartHeight * zoom()));
@@ -88,7 +88,7 @@ void CashFlowView::resizeEvent(QResizeEvent*) {
 
 CashFlowWindow::CashFlowWindow(CalcWidget& calc, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("cashFlowWindow"));
-  setWindowTitle(QStringLiteral("Cash-Flow Diagram"));
+  setWindowTitle(tr("Cash-Flow Diagram"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -97,10 +97,9 @@ CashFlowWindow::CashFlowWindow(CalcWidget& calc, QWidget* parent) : QWidget(pare
   bar->setContentsMargins(6, 4, 6, 4);
   choice_ = new QComboBox(this);
   choice_->setObjectName(QStringLiteral("cashFlowReading"));
-  choice_->addItems({QStringLiteral("Automatic"), QStringLiteral("As typed"),
-                     QStringLiteral("Loan"), QStringLiteral("Savings")});
-  choice_->setAccessibleName(QStringLiteral("Reading"));
-  auto* label = new QLabel(QStringLiteral("&Reading:"), this);
+  choice_->addItems({tr("Automatic"), tr("As typed"), tr("Loan"), tr("Savings")});
+  choice_->setAccessibleName(tr("Reading"));
+  auto* label = new QLabel(tr("&Reading:"), this);
   label->setBuddy(choice_);
   bar->addWidget(label);
   bar->addWidget(choice_);

@@ -4,6 +4,7 @@
 // one sentence for screen readers.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -21,6 +22,8 @@ namespace zelk {
 class CalcWidget;
 
 class CashFlowView final : public FramebufferWidget {
+  Q_DECLARE_TR_FUNCTIONS(CashFlowView)
+
  public:
   explicit CashFlowView(CalcWidget& calc, QWidget* parent = nullptr);
 
@@ -50,6 +53,8 @@ class CashFlowView final : public FramebufferWidget {
 };
 
 class CashFlowWindow final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(CashFlowWindow)
+
  public:
   CashFlowWindow(CalcWidget& calc, QWidget* parent);
   CashFlowView& view() { return *view_; }

@@ -6,7 +6,7 @@ namespace zelk {
 
 ScheduleChart::ScheduleChart(QWidget* parent) : FramebufferWidget(parent) {
   setMinimumHeight(150);
-  setAccessibleName(QStringLiteral("Chart of the balance and the cumulative interest"));
+  setAccessibleName(tr("Chart of the balance and the cumulative interest"));
 }
 
 void ScheduleChart::setSchedule(const AmortizationSchedule* schedule) {

@@ -3,6 +3,8 @@
 // widget's framebuffer.
 #pragma once
 
+#include <QCoreApplication>
+
 #include "ui/canvas.h"
 #include "ui/qt/platform/framebuffer_widget.h"
 #include "ui/schedule_chart_painter.h"
@@ -12,6 +14,8 @@ namespace zelk {
 class AmortizationSchedule;
 
 class ScheduleChart final : public FramebufferWidget {
+  Q_DECLARE_TR_FUNCTIONS(ScheduleChart)
+
  public:
   explicit ScheduleChart(QWidget* parent = nullptr);
 

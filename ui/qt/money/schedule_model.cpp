@@ -15,8 +15,14 @@ namespace {
 
 constexpr int kRowsPerYear = ScheduleModel::kPeriodsPerYear + 1;  // with its subtotal
 
-const char* const kHeaders[] = {"Period",    "Payment", "Interest",
-                                "Principal", "Balance", "Cumulative interest"};
+// The column heads; the window shows them translated, the copied rows as
+// they are here.
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("ScheduleModel", "Period"),
+                                QT_TRANSLATE_NOOP("ScheduleModel", "Payment"),
+                                QT_TRANSLATE_NOOP("ScheduleModel", "Interest"),
+                                QT_TRANSLATE_NOOP("ScheduleModel", "Principal"),
+                                QT_TRANSLATE_NOOP("ScheduleModel", "Balance"),
+                                QT_TRANSLATE_NOOP("ScheduleModel", "Cumulative interest")};
 
 double field(const ScheduleRow& r, int column) {
   switch (column) {
@@ -131,8 +137,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       if (index.column() == Period) {
-        if (e.subtotal) return QStringLiteral("Year %1").arg(e.number);
-        return paidOff ? QStringLiteral("%1 paid off").arg(e.number) : QString::number(e.number);
+        if (e.subtotal) return tr("Year %1").arg(e.number);
+        return paidOff ? tr("%1 paid off").arg(e.number) : QString::number(e.number);
       }
       return number(field(e.values, index.column()));
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -148,7 +154,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
       if (e.subtotal) return QBrush(QColor(228, 228, 228));
       return {};
     case Qt::ToolTipRole:
-      if (paidOff) return QStringLiteral("The balance first falls to 0 or below here");
+      if (paidOff) return tr("The balance first falls to 0 or below here");
       return {};
     case PaidOffRole: return paidOff;
     case SubtotalRole: return e.subtotal;
@@ -161,7 +167,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
       section >= ColumnCount) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  return QString::fromLatin1(kHeaders[section]);
+  return tr(kHeaders[section]);
 }
 
 QString ScheduleModel::tabSeparated(QList<int> rows) const {

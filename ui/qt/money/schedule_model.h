@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QList>
 #include <optional>
 #include <vector>
@@ -13,6 +14,8 @@
 namespace zelk {
 
 class ScheduleModel final : public QAbstractTableModel {
+  Q_DECLARE_TR_FUNCTIONS(ScheduleModel)
+
  public:
   enum Column { Period, Payment, Interest, Principal, Balance, CumulativeInterest, ColumnCount };
   // True on the row where the balance first falls to 0 or below.
@@ -41,7 +44,8 @@ class ScheduleModel final : public QAbstractTableModel {
   Entry entry(int row) const;
   int rowOfPeriod(long period) const;
   // Rows as tab-separated text with a header line, money as plain
-  // decimals in cents as the CSV writes it, for pasting into a spreadsheet.
+  // decimals in cents as the CSV writes it, for pasting into a spreadsheet;
+  // in English like the CSV, whatever the window's language.
   QString tabSeparated(QList<int> rows) const;
   // Blocks computed so far, to show that rows come on demand.
   long blocksComputed() const { return blocksComputed_; }

@@ -1,6 +1,7 @@
 // Laying out the schedule's rows on pages.
 #include "ui/qt/money/schedule_printer.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -34,7 +35,8 @@ int printSchedule(QPrinter& printer, const ScheduleModel& model, const QList<int
   // Columns as wide as their head or a long number, the period a little
   // narrower; all six fill the page's width.
   const qreal gap = fm.averageCharWidth() * 2;
-  const qreal periodWidth = fm.horizontalAdvance(QStringLiteral("1,000,000 paid off"));
+  const qreal periodWidth = fm.horizontalAdvance(
+      QCoreApplication::translate("ScheduleModel", "%1 paid off").arg(QStringLiteral("1,000,000")));
   const qreal rest = (page.width() - periodWidth - gap * 5) / (ScheduleModel::ColumnCount - 1);
   auto columnLeft = [&](int c) {
     return c == 0 ? 0.0 : periodWidth + gap + (c - 1) * (rest + gap);
@@ -78,8 +80,9 @@ int printSchedule(QPrinter& printer, const ScheduleModel& model, const QList<int
       }
     }
     p.setFont(font);
-    p.drawText(QRectF(0, page.height() - footer, page.width(), footer), Qt::AlignCenter,
-               QStringLiteral("Page %1 of %2").arg(pageNo).arg(pages));
+    p.drawText(
+        QRectF(0, page.height() - footer, page.width(), footer), Qt::AlignCenter,
+        QCoreApplication::translate("SchedulePrinter", "Page %1 of %2").arg(pageNo).arg(pages));
   }
   p.end();
   return pages;

@@ -28,6 +28,7 @@
 #include "ui/atomic_file.h"
 #include "ui/grouped_number.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/money/schedule_chart.h"
 #include "ui/qt/money/schedule_model.h"
 #include "ui/qt/money/schedule_printer.h"
@@ -50,7 +51,7 @@ constexpr long kCsvChunk = 4096;
 ScheduleWindow::ScheduleWindow(CalcWidget& calc, QWidget* parent)
     : QWidget(parent, Qt::Window), calc_(calc) {
   setObjectName(QStringLiteral("scheduleWindow"));
-  setWindowTitle(QStringLiteral("Amortization Schedule"));
+  setWindowTitle(tr("Amortization Schedule"));
   auto* layout = new QVBoxLayout(this);
 
   note_ = new QLabel(this);
@@ -61,10 +62,10 @@ ScheduleWindow::ScheduleWindow(CalcWidget& calc, QWidget* parent)
   layout->addWidget(note_);
 
   auto* tools = new QHBoxLayout;
-  group_ = new QCheckBox(QStringLiteral("Group by &year (12 periods)"), this);
-  auto* copy = new QPushButton(QStringLiteral("&Copy Rows"), this);
-  auto* csv = new QPushButton(QStringLiteral("&Export CSV..."), this);
-  auto* print = new QPushButton(QStringLiteral("&Print..."), this);
+  group_ = new QCheckBox(tr("Group by &year (12 periods)"), this);
+  auto* copy = new QPushButton(tr("&Copy Rows"), this);
+  auto* csv = new QPushButton(tr("&Export CSV..."), this);
+  auto* print = new QPushButton(tr("&Print..."), this);
   copy->setObjectName(QStringLiteral("copyRows"));
   csv->setObjectName(QStringLiteral("exportCsv"));
   print->setObjectName(QStringLiteral("printSchedule"));
@@ -88,7 +89,7 @@ ScheduleWindow::ScheduleWindow(CalcWidget& calc, QWidget* parent)
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->verticalHeader()->hide();
   fitColumns();
-  table_->setAccessibleName(QStringLiteral("Amortization schedule"));
+  table_->setAccessibleName(tr("Amortization schedule"));
   layout->addWidget(table_, 1);
 
   chart_ = new ScheduleChart(this);
@@ -168,29 +169,27 @@ void ScheduleWindow::load() {
   std::optional<AmortizationSchedule> s = AmortizationSchedule::fromRegisters(calc, why);
   QStringList lines;
   if (!s) {
-    title_ = QStringLiteral("No schedule");
-    lines
-        << QStringLiteral("No schedule yet: %1.").arg(QString::fromStdString(why).toHtmlEscaped());
+    title_ = tr("No schedule");
+    lines << tr("No schedule yet: %1.").arg(financeReason(why).toHtmlEscaped());
   } else {
     const double rate = calc.regs.gFinRegs[Reg_I].gRegister;
     const double pmt = calc.regs.gFinRegs[Reg_PMT].gRegister;
     const double pv = calc.regs.gFinRegs[Reg_PV].gRegister;
-    title_ = QStringLiteral("%1 %2 of %3 on a balance of %4 at %5 % per period")
+    title_ = (s->periods() == 1 ? tr("%1 payment of %2 on a balance of %3 at %4 % per period")
+                                : tr("%1 payments of %2 on a balance of %3 at %4 % per period"))
                  .arg(QString::fromStdString(groupedNumber(std::to_string(s->periods()))),
-                      s->periods() == 1 ? QStringLiteral("payment") : QStringLiteral("payments"),
                       shown(calc, std::fabs(pmt)), shown(calc, pv),
                       QString::number(rate, 'f', calc.display.wDecPlaces));
     lines << title_.toHtmlEscaped() + QLatin1Char('.');
     if (s->beginMode()) {
-      lines << QStringLiteral(
+      lines << tr(
           "<b>Payments at the beginning of each period (BEG):</b> the first payment reduces the "
           "balance before any interest. The AMORT key itself treats each payment as falling at "
           "the end of its period.");
     }
     if (const long paid = s->firstRowPaidOff(); paid > 0) {
-      lines << QStringLiteral(
-                   "The balance first falls to 0 or below in "
-                   "<a href=\"#paid-off\">period %1</a> (marked).")
+      lines << tr("The balance first falls to 0 or below in "
+                  "<a href=\"#paid-off\">period %1</a> (marked).")
                    .arg(paid);
     }
   }
@@ -221,7 +220,7 @@ void ScheduleWindow::copySelection() {
 bool ScheduleWindow::exportCsv(const QString& path, QString& error) {
   const AmortizationSchedule* s = model_->schedule();
   if (s == nullptr) {
-    error = QStringLiteral("the registers describe no schedule");
+    error = tr("the registers describe no schedule");
     return false;
   }
   std::string text = scheduleCsvHeader();
@@ -238,14 +237,15 @@ void ScheduleWindow::exportWithDialog() {
   if (model_->schedule() == nullptr) return;
   const QString path =
       askFileToSave(this, csvFolder_,
-                    {QStringLiteral("exportScheduleDialog"),
-                     QStringLiteral("Export Schedule as CSV"), QStringLiteral("schedule.csv"),
-                     QStringLiteral("CSV files (*.csv);;All files (*)"), QStringLiteral("csv")});
+                    {QStringLiteral("exportScheduleDialog"), tr("Export Schedule as CSV"),
+                     QStringLiteral("schedule.csv"), tr("CSV files (*.csv);;All files (*)"),
+                     QStringLiteral("csv")});
   if (path.isEmpty()) return;
   QString why;
   if (!exportCsv(path, why)) {
-    tellUser(this, QStringLiteral("The schedule could not be saved in %1: %2.")
-                       .arg(QDir::toNativeSeparators(path), why));
+    tellUser(
+        this,
+        tr("The schedule could not be saved in %1: %2.").arg(QDir::toNativeSeparators(path), why));
   }
 }
 
@@ -253,9 +253,8 @@ void ScheduleWindow::printWithDialog() {
   if (model_->schedule() == nullptr) return;
   QPrinter printer(QPrinter::HighResolution);
   const QList<int> selected = selectedRows();
-  const PrintRequest request{
-      QStringLiteral("printScheduleDialog"), QStringLiteral("Print Schedule"),
-      QStringLiteral("Zelk amortization schedule"), QStringLiteral("schedule.pdf")};
+  const PrintRequest request{QStringLiteral("printScheduleDialog"), tr("Print Schedule"),
+                             tr("Zelk amortization schedule"), QStringLiteral("schedule.pdf")};
   if (!askToPrint(this, printer, request, [&selected](QPrintDialog& dialog) {
         dialog.setOption(QAbstractPrintDialog::PrintSelection, selected.size() > 1);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -270,8 +269,7 @@ void ScheduleWindow::printWithDialog() {
     for (int r = 0; r < count; ++r) rows << r;
   }
   if (printSchedule(printer, *model_, rows, title_, QDateTime::currentDateTime()) == 0) {
-    tellUser(this,
-             QStringLiteral("The schedule could not be printed: %1.").arg(printFailure(printer)));
+    tellUser(this, tr("The schedule could not be printed: %1.").arg(printFailure(printer)));
   }
 }
 

@@ -4,6 +4,7 @@
 // the registers live while shown and changes none.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,8 @@ class ScheduleChart;
 class ScheduleModel;
 
 class ScheduleWindow final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
+
  public:
   ScheduleWindow(CalcWidget& calc, QWidget* parent);
 

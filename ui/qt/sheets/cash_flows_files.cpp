@@ -16,6 +16,7 @@
 #include "finance/cash_flow_file.h"
 #include "ui/atomic_file.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/platform/user_message.h"
 #include "ui/qt/sheets/cash_flows_window.h"
 
@@ -34,27 +35,23 @@ bool CashFlowsWindow::takeRows(const QString& csvText, const QString& from) {
   std::string why = read.error;
   if (why.empty()) why = replaceCashFlowRows(sheet_, read.rows);
   if (!why.empty()) {
-    note_->setText(QStringLiteral("The rows in %1 were not taken: %2.")
-                       .arg(from, QString::fromStdString(why)));
+    setNote(*note_, tr("The rows in %1 were not taken: %2.").arg(from, financeReason(why)));
     return false;
   }
-  note_->clear();
+  setNote(*note_, QString());
   reload();
   changed();
   return true;
 }
 
 void CashFlowsWindow::importCsv() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Import Cash Flows"), csvFolder_.path(),
-                                   QStringLiteral("CSV files (*.csv);;All files (*)"));
+  const QString path = QFileDialog::getOpenFileName(
+      this, tr("Import Cash Flows"), csvFolder_.path(), tr("CSV files (*.csv);;All files (*)"));
   if (path.isEmpty()) return;
   csvFolder_.remember(path);
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly) || f.size() > kLargestCsv) {
-    tellUser(
-        this,
-        QStringLiteral("%1 could not be read as cash flows.").arg(QDir::toNativeSeparators(path)));
+    tellUser(this, tr("%1 could not be read as cash flows.").arg(QDir::toNativeSeparators(path)));
     return;
   }
   takeRows(QString::fromUtf8(f.readAll()), QDir::toNativeSeparators(path));
@@ -63,13 +60,13 @@ void CashFlowsWindow::importCsv() {
 void CashFlowsWindow::exportCsv() {
   const QString path =
       askFileToSave(this, csvFolder_,
-                    {QStringLiteral("exportFlowsDialog"),
-                     QStringLiteral("Export Cash Flows as CSV"), QStringLiteral("cash-flows.csv"),
-                     QStringLiteral("CSV files (*.csv);;All files (*)"), QStringLiteral("csv")});
+                    {QStringLiteral("exportFlowsDialog"), tr("Export Cash Flows as CSV"),
+                     QStringLiteral("cash-flows.csv"), tr("CSV files (*.csv);;All files (*)"),
+                     QStringLiteral("csv")});
   if (path.isEmpty()) return;
   std::string why;
   if (!writeFileAtomically(QFile::encodeName(path).toStdString(), cashFlowCsv(sheet_.rows), why)) {
-    tellUser(this, QStringLiteral("The cash flows could not be saved in %1: %2.")
+    tellUser(this, tr("The cash flows could not be saved in %1: %2.")
                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
   }
 }
@@ -77,16 +74,26 @@ void CashFlowsWindow::exportCsv() {
 void CashFlowsWindow::printSheet() {
   QPrinter printer(QPrinter::HighResolution);
   if (!askToPrint(this, printer,
-                  {QStringLiteral("printFlowsDialog"), QStringLiteral("Print Cash Flows"),
-                   QStringLiteral("Zelk cash flows"), QStringLiteral("cash-flows.pdf")})) {
+                  {QStringLiteral("printFlowsDialog"), tr("Print Cash Flows"),
+                   tr("Zelk cash flows"), QStringLiteral("cash-flows.pdf")})) {
     return;
   }
+  if (!printTo(printer)) {
+    tellUser(this, tr("The cash flows could not be printed: %1.").arg(printFailure(printer)));
+  }
+}
+
+bool CashFlowsWindow::printTo(QPrinter& printer) {
   const Calculator& calc = calc_.calculator();
-  QString html = QStringLiteral(
-                     "<h3>Cash flows at %1 % per period</h3><table cellpadding=3>"
-                     "<tr><th>Row</th><th align=right>Amount</th>"
-                     "<th align=right>Count</th></tr>")
-                     .arg(QString::fromStdString(formatForDisplay(calc, sheet_.ratePercent)));
+  QString html =
+      QStringLiteral(
+          "<h3>%1</h3><table cellpadding=3><tr><th>%2</th><th align=right>%3</th>"
+          "<th align=right>%4</th></tr>")
+          .arg(tr("Cash flows at %1 % per period")
+                   .arg(QString::fromStdString(formatForDisplay(calc, sheet_.ratePercent)))
+                   .toHtmlEscaped(),
+               tr("Row").toHtmlEscaped(), tr("Amount").toHtmlEscaped(),
+               tr("Count").toHtmlEscaped());
   for (size_t k = 0; k < sheet_.rows.size(); ++k) {
     html += QStringLiteral("<tr><td>CF%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
                 .arg(k)
@@ -94,30 +101,38 @@ void CashFlowsWindow::printSheet() {
                 .arg(sheet_.rows[k].count);
   }
   html += QStringLiteral("</table>");
-  for (const QString& name : {QStringLiteral("npv"), QStringLiteral("nfv"), QStringLiteral("irr"),
-                              QStringLiteral("mirr"), QStringLiteral("payback")}) {
-    const auto v = result(name);
-    html += QStringLiteral("<p>%1: %2</p>")
-                .arg(name.toUpper(),
-                     v ? QString::fromStdString(formatForDisplay(calc, *v)) : QStringLiteral("-"));
+  const struct {
+    const char* name;
+    const char* caption;
+  } results[] = {{"npv", QT_TR_NOOP("NPV: %1")},
+                 {"nfv", QT_TR_NOOP("NFV: %1")},
+                 {"irr", QT_TR_NOOP("IRR: %1")},
+                 {"mirr", QT_TR_NOOP("MIRR: %1")},
+                 {"payback", QT_TR_NOOP("PAYBACK: %1")}};
+  for (const auto& r : results) {
+    const auto v = result(QString::fromLatin1(r.name));
+    html += QStringLiteral("<p>%1</p>")
+                .arg(tr(r.caption)
+                         .arg(v ? QString::fromStdString(formatForDisplay(calc, *v))
+                                : QStringLiteral("-"))
+                         .toHtmlEscaped());
   }
   QTextDocument doc;
   doc.setHtml(html);
   doc.print(&printer);
-  if (printer.printerState() == QPrinter::Error) {
-    tellUser(this,
-             QStringLiteral("The cash flows could not be printed: %1.").arg(printFailure(printer)));
-  }
+  return printer.printerState() != QPrinter::Error;
 }
 
 // Ctrl+V in the table takes rows from the clipboard, as a CSV file's.
 void addPasteRows(CashFlowsWindow& window) {
-  auto* paste = new QAction(QStringLiteral("Paste Rows"), &window.table());
+  auto* paste =
+      new QAction(QCoreApplication::translate("CashFlowsWindow", "Paste Rows"), &window.table());
   paste->setObjectName(QStringLiteral("pasteRowsAction"));
   paste->setShortcut(QKeySequence::Paste);
   paste->setShortcutContext(Qt::WidgetShortcut);
   QObject::connect(paste, &QAction::triggered, &window, [&window] {
-    window.takeRows(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard"));
+    window.takeRows(QGuiApplication::clipboard()->text(),
+                    QCoreApplication::translate("CashFlowsWindow", "the clipboard"));
   });
   window.table().addAction(paste);
   window.table().setContextMenuPolicy(Qt::ActionsContextMenu);

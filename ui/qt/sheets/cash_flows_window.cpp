@@ -18,6 +18,7 @@
 #include "ui/json_text.h"
 #include "ui/number_exchange.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/sheets/flow_chart.h"
 #include "ui/qt/sheets/sheet_window.h"
 
@@ -47,13 +48,13 @@ QString full(double v) { return QString::fromStdString(shortestNumber(v)); }
 CashFlowsWindow::CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget* parent)
     : QWidget(parent, Qt::Window), calc_(calc), sheet_(sheet) {
   setObjectName(QStringLiteral("cashFlowsWindow"));
-  setWindowTitle(QStringLiteral("Cash Flows"));
+  setWindowTitle(tr("Cash Flows"));
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("flowsTable"));
-  table_->setAccessibleName(QStringLiteral("Cash flows: amount and count of each row"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Amount"), QStringLiteral("Count")});
+  table_->setAccessibleName(tr("Cash flows: amount and count of each row"));
+  table_->setHorizontalHeaderLabels({tr("Amount"), tr("Count")});
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   left->addWidget(table_, 1);
   note_ = new QLabel(this);
@@ -66,16 +67,16 @@ CashFlowsWindow::CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget
     const char* name;
     std::function<void()> run;
   } commands[] = {
-      {"&Add Row", "addRowButton", [this] { addRow(true); }},
-      {"&Insert Row", "insertRowButton", [this] { addRow(false); }},
-      {"&Delete Row", "deleteRowButton", [this] { deleteRow(); }},
-      {"&Import CSV...", "importButton", [this] { importCsv(); }},
-      {"&Export CSV...", "exportButton", [this] { exportCsv(); }},
-      {"&Print...", "printButton", [this] { printSheet(); }},
+      {QT_TR_NOOP("&Add Row"), "addRowButton", [this] { addRow(true); }},
+      {QT_TR_NOOP("&Insert Row"), "insertRowButton", [this] { addRow(false); }},
+      {QT_TR_NOOP("&Delete Row"), "deleteRowButton", [this] { deleteRow(); }},
+      {QT_TR_NOOP("&Import CSV..."), "importButton", [this] { importCsv(); }},
+      {QT_TR_NOOP("&Export CSV..."), "exportButton", [this] { exportCsv(); }},
+      {QT_TR_NOOP("&Print..."), "printButton", [this] { printSheet(); }},
   };
   int k = 0;
   for (const auto& c : commands) {
-    QPushButton* b = button(QString::fromLatin1(c.text), QString::fromLatin1(c.name), this);
+    QPushButton* b = button(tr(c.text), QString::fromLatin1(c.name), this);
     connect(b, &QPushButton::clicked, this, c.run);
     rowButtons->addWidget(b, k / 3, k % 3);
     ++k;
@@ -87,46 +88,46 @@ CashFlowsWindow::CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget
   auto* grid = new QGridLayout;
   rate_ = new QLineEdit(this);
   rate_->setObjectName(QStringLiteral("rateEdit"));
-  rate_->setAccessibleName(QStringLiteral("Rate in percent per period"));
-  QPushButton* fromI = button(QStringLiteral("From &i"), QStringLiteral("rateFromIButton"), this);
+  rate_->setAccessibleName(tr("Rate in percent per period"));
+  QPushButton* fromI = button(tr("From &i"), QStringLiteral("rateFromIButton"), this);
   reinvest_ = new QLineEdit(this);
   reinvest_->setObjectName(QStringLiteral("reinvestEdit"));
-  reinvest_->setAccessibleName(QStringLiteral("Reinvestment rate in percent per period"));
-  reinvest_->setPlaceholderText(QStringLiteral("the rate"));
-  rateNote_ = resultLabel(QStringLiteral("rateNote"), QStringLiteral("Rate note"), this);
+  reinvest_->setAccessibleName(tr("Reinvestment rate in percent per period"));
+  reinvest_->setPlaceholderText(tr("the rate"));
+  rateNote_ = resultLabel(QStringLiteral("rateNote"), tr("Rate note"), this);
   rateNote_->setWordWrap(true);
-  grid->addWidget(new QLabel(QStringLiteral("Rate %:"), this), 0, 0);
+  grid->addWidget(new QLabel(tr("Rate %:"), this), 0, 0);
   grid->addWidget(rate_, 0, 1);
   grid->addWidget(fromI, 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Reinvest %:"), this), 1, 0);
+  grid->addWidget(new QLabel(tr("Reinvest %:"), this), 1, 0);
   grid->addWidget(reinvest_, 1, 1);
   grid->addWidget(rateNote_, 2, 0, 1, 3);
 
-  npv_ = resultLabel(QStringLiteral("npvResult"), QStringLiteral("Net present value"), this);
-  nfv_ = resultLabel(QStringLiteral("nfvResult"), QStringLiteral("Net future value"), this);
+  npv_ = resultLabel(QStringLiteral("npvResult"), tr("Net present value"), this);
+  nfv_ = resultLabel(QStringLiteral("nfvResult"), tr("Net future value"), this);
   irr_ = new QComboBox(this);
   irr_->setObjectName(QStringLiteral("irrChoice"));
-  irr_->setAccessibleName(QStringLiteral("Internal rates of return"));
-  irrNote_ = resultLabel(QStringLiteral("irrNote"), QStringLiteral("Internal rate note"), this);
-  mirr_ = resultLabel(QStringLiteral("mirrResult"), QStringLiteral("Modified internal rate"), this);
-  payback_ =
-      resultLabel(QStringLiteral("paybackResult"), QStringLiteral("Discounted payback"), this);
+  irr_->setAccessibleName(tr("Internal rates of return"));
+  irrNote_ = resultLabel(QStringLiteral("irrNote"), tr("Internal rate note"), this);
+  mirr_ = resultLabel(QStringLiteral("mirrResult"), tr("Modified internal rate"), this);
+  payback_ = resultLabel(QStringLiteral("paybackResult"), tr("Discounted payback"), this);
   const struct {
     const char* caption;
+    const char* toX;
     const char* name;
     QWidget* shown;
-  } results[] = {{"NPV:", "npv", npv_},
-                 {"NFV:", "nfv", nfv_},
-                 {"IRR %:", "irr", irr_},
-                 {"MIRR %:", "mirr", mirr_},
-                 {"Payback:", "payback", payback_}};
+  } results[] = {{QT_TR_NOOP("NPV:"), QT_TR_NOOP("NPV to X"), "npv", npv_},
+                 {QT_TR_NOOP("NFV:"), QT_TR_NOOP("NFV to X"), "nfv", nfv_},
+                 {QT_TR_NOOP("IRR %:"), QT_TR_NOOP("IRR % to X"), "irr", irr_},
+                 {QT_TR_NOOP("MIRR %:"), QT_TR_NOOP("MIRR % to X"), "mirr", mirr_},
+                 {QT_TR_NOOP("Payback:"), QT_TR_NOOP("Payback to X"), "payback", payback_}};
   int row = 3;
   for (const auto& r : results) {
     const QString name = QString::fromLatin1(r.name);
-    grid->addWidget(new QLabel(QString::fromLatin1(r.caption), this), row, 0);
+    grid->addWidget(new QLabel(tr(r.caption), this), row, 0);
     grid->addWidget(r.shown, row, 1);
-    QPushButton* toX = button(QStringLiteral("To X"), name + QStringLiteral("ToX"), this);
-    toX->setAccessibleName(QString::fromLatin1(r.caption).chopped(1) + QStringLiteral(" to X"));
+    QPushButton* toX = button(tr("To X"), name + QStringLiteral("ToX"), this);
+    toX->setAccessibleName(tr(r.toX));
     connect(toX, &QPushButton::clicked, this, [this, name] {
       if (const auto v = result(name)) sendToX(this, calc_, *v);
     });
@@ -177,16 +178,14 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
   filling_ = true;
   fillRow(row);
   filling_ = false;
-  note_->setText(why.empty() ? QString()
-                             : QStringLiteral("Refused: %1.").arg(QString::fromStdString(why)));
+  setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
   if (why.empty()) changed();
 }
 
 void CashFlowsWindow::addRow(bool atEnd) {
   const int at = atEnd || table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow();
   const std::string why = insertCashFlowRow(sheet_, size_t(at));
-  note_->setText(why.empty() ? QString()
-                             : QStringLiteral("Refused: %1.").arg(QString::fromStdString(why)));
+  setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
   if (!why.empty()) return;
   reload();
   table_->setCurrentCell(at, 0);
@@ -208,7 +207,7 @@ void CashFlowsWindow::readRates() {
   const auto rate = parsePastedNumber(rate_->text().toStdString(), why, false);
   QString problem;
   if (!rate) {
-    problem = QStringLiteral("The rate is not a number: %1.").arg(QString::fromStdString(why));
+    problem = tr("The rate is not a number: %1.").arg(QString::fromStdString(why));
   } else {
     sheet_.ratePercent = *rate;
   }
@@ -217,11 +216,19 @@ void CashFlowsWindow::readRates() {
   } else if (const auto r = parsePastedNumber(reinvest_->text().toStdString(), why, false)) {
     sheet_.reinvestPercent = *r;
   } else {
-    problem += QStringLiteral(" The reinvestment rate is not a number: %1.")
-                   .arg(QString::fromStdString(why));
+    problem += QLatin1Char(' ') +
+               tr("The reinvestment rate is not a number: %1.").arg(QString::fromStdString(why));
   }
-  rateNote_->setText(problem.trimmed());
+  setNote(*rateNote_, problem.trimmed());
   changed();
+}
+
+void CashFlowsWindow::setNote(QLabel& label, const QString& text) {
+  if (label.text() == text) return;
+  label.setText(text);
+  // The label's new height for its width reaches the layout only when it
+  // runs; run now, so the note is never drawn cut at its old height.
+  if (layout() != nullptr) layout()->activate();
 }
 
 void CashFlowsWindow::changed() {
@@ -236,7 +243,7 @@ void CashFlowsWindow::showResults() {
   auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
     keep = v.value;
     l->setText(v.value ? QString::fromStdString(formatForDisplay(calc, *v.value))
-                       : QString::fromStdString(v.why));
+                       : financeReason(v.why));
     l->setToolTip(v.value ? full(*v.value) : QString());
   };
   const auto& rows = sheet_.rows;
@@ -246,18 +253,17 @@ void CashFlowsWindow::showResults() {
   const CashFlowPayback pb = discountedPayback(rows, sheet_.ratePercent);
   paybackValue_.reset();
   if (pb.period) paybackValue_ = static_cast<double>(*pb.period);
-  payback_->setText(pb.period          ? QStringLiteral("period %1").arg(*pb.period)
-                    : pb.error.empty() ? QStringLiteral("never")
-                                       : QString::fromStdString(pb.error));
+  payback_->setText(pb.period          ? tr("period %1").arg(*pb.period)
+                    : pb.error.empty() ? tr("never")
+                                       : financeReason(pb.error));
   const InternalRates irr = internalRates(rows);
   irr_->clear();
   for (double r : irr.rates) {
     irr_->addItem(QString::fromStdString(formatForDisplay(calc, r)), r);
   }
   irr_->setEnabled(!irr.rates.empty());
-  irrNote_->setText(irr.rates.size() > 1
-                        ? QStringLiteral("%1 rates: choose one.").arg(irr.rates.size())
-                        : QString::fromStdString(irr.why));
+  setNote(*irrNote_, irr.rates.size() > 1 ? tr("%1 rates: choose one.").arg(irr.rates.size())
+                                          : financeReason(irr.why));
   chart_->update();
 }
 

@@ -3,6 +3,7 @@
 // IRRs, MIRR and discounted payback, each to X; a chart, CSV and print.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <optional>
 
@@ -12,6 +13,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -22,6 +24,8 @@ class CalcWidget;
 class FlowChart;
 
 class CashFlowsWindow final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(CashFlowsWindow)
+
  public:
   // Works on `sheet`, which outlives the window.
   CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget* parent);
@@ -35,6 +39,9 @@ class CashFlowsWindow final : public QWidget {
   void importCsv();
   void exportCsv();
   void printSheet();
+  // The rows, the rate and the results on `printer`, as set up; false when
+  // the printer failed.
+  bool printTo(QPrinter& printer);
   // The result of that name ("npv", "nfv", "irr", "mirr", "payback").
   std::optional<double> result(const QString& name) const;
 
@@ -46,6 +53,9 @@ class CashFlowsWindow final : public QWidget {
   void changed();
   void showResults();
   void fillRow(int row);
+  // `text` in a word-wrapped note, the window laid out again at once so
+  // that the note grows to show every line.
+  void setNote(QLabel& label, const QString& text);
 
   CalcWidget& calc_;
   CashFlowSheet& sheet_;

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "ui/qt/money/finance_reasons.h"
+
 namespace zelk {
 
 namespace {
@@ -25,14 +27,14 @@ DateField::DateField(const QString& name, const QString& objectName, QWidget* pa
   edit_ = new QLineEdit(this);
   edit_->setObjectName(objectName + QStringLiteral("Edit"));
   edit_->setAccessibleName(name);
-  edit_->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+  edit_->setPlaceholderText(tr("YYYY-MM-DD"));
   edit_->setMaxLength(10);
   edit_->setMinimumWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
   pick_ = new QToolButton(this);
   pick_->setObjectName(objectName + QStringLiteral("Pick"));
   pick_->setText(QStringLiteral("..."));
-  pick_->setAccessibleName(name + QStringLiteral(" from a calendar"));
-  pick_->setToolTip(QStringLiteral("Pick the date from a calendar"));
+  pick_->setAccessibleName(tr("%1 from a calendar").arg(name));
+  pick_->setToolTip(tr("Pick the date from a calendar"));
   note_ = new QLabel(this);
   note_->setObjectName(objectName + QStringLiteral("Note"));
   note_->setMinimumWidth(200);
@@ -52,11 +54,11 @@ void DateField::read() {
   const QString text = edit_->text();
   date_ = text.isEmpty() ? std::nullopt : parseIsoDate(text.toStdString(), why);
   if (text.isEmpty()) {
-    note_->setText(QStringLiteral("Type a date as YYYY-MM-DD."));
+    note_->setText(tr("Type a date as YYYY-MM-DD."));
   } else if (date_) {
-    note_->setText(QString::fromLatin1(weekdayName(weekday(*date_))));
+    note_->setText(calendarName(weekdayName(weekday(*date_))));
   } else {
-    note_->setText(QString::fromStdString(why));
+    note_->setText(financeReason(why));
   }
   edit_->setAccessibleDescription(note_->text());
   if (changed_) changed_();

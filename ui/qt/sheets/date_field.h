@@ -2,6 +2,7 @@
 // beside it: the day of the week, or what is wrong with the text.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -15,6 +16,8 @@ class QToolButton;
 namespace zelk {
 
 class DateField final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(DateField)
+
  public:
   // `name` is what a screen reader says for the field, e.g. "From date".
   DateField(const QString& name, const QString& objectName, QWidget* parent);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "finance/day_count.h"
+#include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/sheets/date_field.h"
 #include "ui/qt/sheets/sheet_window.h"
 
@@ -26,11 +27,12 @@ QLabel* result(const QString& objectName, const QString& name, QWidget* parent) 
   return l;
 }
 
-QPushButton* toXButton(const QString& objectName, const QString& what, QWidget* parent) {
-  auto* b = new QPushButton(QStringLiteral("To X"), parent);
+QPushButton* toXButton(const QString& objectName, const QString& name, const QString& tip,
+                       QWidget* parent) {
+  auto* b = new QPushButton(QCoreApplication::translate("DatesWindow", "To X"), parent);
   b->setObjectName(objectName);
-  b->setAccessibleName(what + QStringLiteral(" to X"));
-  b->setToolTip(QStringLiteral("Enters the %1 into X as if typed").arg(what.toLower()));
+  b->setAccessibleName(name);
+  b->setToolTip(tip);
   return b;
 }
 
@@ -46,11 +48,13 @@ std::optional<int64_t> readDays(const QString& text, QString& why) {
   bool ok = false;
   const qlonglong n = text.trimmed().toLongLong(&ok);
   if (text.trimmed().isEmpty()) {
-    why = QStringLiteral("Type a whole number of days, negative to go back.");
+    why = QCoreApplication::translate("DatesWindow",
+                                      "Type a whole number of days, negative to go back.");
     return std::nullopt;
   }
   if (!ok) {
-    why = QStringLiteral("\"%1\" is not a whole number of days.").arg(text.trimmed());
+    why = QCoreApplication::translate("DatesWindow", "\"%1\" is not a whole number of days.")
+              .arg(text.trimmed());
     return std::nullopt;
   }
   return static_cast<int64_t>(n);
@@ -61,35 +65,36 @@ std::optional<int64_t> readDays(const QString& text, QString& why) {
 DatesWindow::DatesWindow(CalcWidget& calc, QWidget* parent)
     : QWidget(parent, Qt::Window), calc_(calc) {
   setObjectName(QStringLiteral("datesWindow"));
-  setWindowTitle(QStringLiteral("Dates"));
+  setWindowTitle(tr("Dates"));
   auto* layout = new QVBoxLayout(this);
 
-  auto* between = new QGroupBox(QStringLiteral("Days between two dates"), this);
+  auto* between = new QGroupBox(tr("Days between two dates"), this);
   auto* form = new QFormLayout(between);
-  from_ = new DateField(QStringLiteral("From date"), QStringLiteral("fromDate"), between);
-  to_ = new DateField(QStringLiteral("To date"), QStringLiteral("toDate"), between);
-  actual_ = result(QStringLiteral("actualDays"), QStringLiteral("Actual days"), between);
-  basis360_ =
-      result(QStringLiteral("days360"), QStringLiteral("Days on the 30/360 basis"), between);
-  actualToX_ = toXButton(QStringLiteral("actualToX"), QStringLiteral("Actual days"), between);
-  basis360ToX_ = toXButton(QStringLiteral("days360ToX"), QStringLiteral("30/360 days"), between);
-  form->addRow(QStringLiteral("&From:"), from_);
-  form->addRow(QStringLiteral("&To:"), to_);
-  form->addRow(QStringLiteral("Actual days:"), beside(actual_, actualToX_));
-  form->addRow(QStringLiteral("30/360 days:"), beside(basis360_, basis360ToX_));
+  from_ = new DateField(tr("From date"), QStringLiteral("fromDate"), between);
+  to_ = new DateField(tr("To date"), QStringLiteral("toDate"), between);
+  actual_ = result(QStringLiteral("actualDays"), tr("Actual days"), between);
+  basis360_ = result(QStringLiteral("days360"), tr("Days on the 30/360 basis"), between);
+  actualToX_ = toXButton(QStringLiteral("actualToX"), tr("Actual days to X"),
+                         tr("Enters the actual days into X as if typed"), between);
+  basis360ToX_ = toXButton(QStringLiteral("days360ToX"), tr("30/360 days to X"),
+                           tr("Enters the 30/360 days into X as if typed"), between);
+  form->addRow(tr("&From:"), from_);
+  form->addRow(tr("&To:"), to_);
+  form->addRow(tr("Actual days:"), beside(actual_, actualToX_));
+  form->addRow(tr("30/360 days:"), beside(basis360_, basis360ToX_));
   layout->addWidget(between);
 
-  auto* shift = new QGroupBox(QStringLiteral("A date plus or minus days"), this);
+  auto* shift = new QGroupBox(tr("A date plus or minus days"), this);
   auto* shiftForm = new QFormLayout(shift);
-  start_ = new DateField(QStringLiteral("Start date"), QStringLiteral("startDate"), shift);
+  start_ = new DateField(tr("Start date"), QStringLiteral("startDate"), shift);
   days_ = new QLineEdit(shift);
   days_->setObjectName(QStringLiteral("daysEdit"));
-  days_->setAccessibleName(QStringLiteral("Days to add, negative to subtract"));
-  daysNote_ = result(QStringLiteral("daysNote"), QStringLiteral("Days note"), shift);
-  shifted_ = result(QStringLiteral("shiftedDate"), QStringLiteral("Resulting date"), shift);
-  shiftForm->addRow(QStringLiteral("&Date:"), start_);
-  shiftForm->addRow(QStringLiteral("Days:"), beside(days_, daysNote_));
-  shiftForm->addRow(QStringLiteral("Result:"), shifted_);
+  days_->setAccessibleName(tr("Days to add, negative to subtract"));
+  daysNote_ = result(QStringLiteral("daysNote"), tr("Days note"), shift);
+  shifted_ = result(QStringLiteral("shiftedDate"), tr("Resulting date"), shift);
+  shiftForm->addRow(tr("&Date:"), start_);
+  shiftForm->addRow(tr("Days:"), beside(days_, daysNote_));
+  shiftForm->addRow(tr("Result:"), shifted_);
   layout->addWidget(shift);
   layout->addStretch();
 
@@ -116,7 +121,7 @@ void DatesWindow::updateBetween() {
     actualDays_ = daysBetween(*a, *b);
     days360_ = days360(*a, *b);
   }
-  const QString none = QStringLiteral("needs two valid dates");
+  const QString none = tr("needs two valid dates");
   actual_->setText(actualDays_ ? QString::number(*actualDays_) : none);
   basis360_->setText(days360_ ? QString::number(*days360_) : none);
   actualToX_->setEnabled(actualDays_.has_value());
@@ -130,14 +135,14 @@ void DatesWindow::updateShift() {
   days_->setAccessibleDescription(why);
   const auto d = start_->date();
   if (!d || !n) {
-    shifted_->setText(QStringLiteral("needs a valid date and a number of days"));
+    shifted_->setText(tr("needs a valid date and a number of days"));
     return;
   }
   std::string problem;
   const std::optional<Date> r = addDays(*d, *n, problem);
-  shifted_->setText(r ? QStringLiteral("%1, %2").arg(QString::fromStdString(formatIsoDate(*r)),
-                                                     QString::fromLatin1(weekdayName(weekday(*r))))
-                      : QString::fromStdString(problem));
+  shifted_->setText(r ? tr("%1, %2").arg(QString::fromStdString(formatIsoDate(*r)),
+                                         calendarName(weekdayName(weekday(*r))))
+                      : financeReason(problem));
 }
 
 void showDatesWindow(QWidget& main, CalcWidget& calc) {

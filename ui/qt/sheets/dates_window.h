@@ -3,6 +3,7 @@
 // days, each date with its day of the week. The day counts go to X.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,8 @@ class CalcWidget;
 class DateField;
 
 class DatesWindow final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(DatesWindow)
+
  public:
   DatesWindow(CalcWidget& calc, QWidget* parent);
 

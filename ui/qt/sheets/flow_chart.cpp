@@ -1,6 +1,7 @@
 // Drawing the flows' bars and their running discounted sum.
 #include "ui/qt/sheets/flow_chart.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -8,63 +9,73 @@
 
 namespace zelk {
 
-std::vector<double> runningDiscountedSums(const std::vector<CashFlowRow>& rows,
-                                          double ratePercent) {
-  std::vector<double> sums;
-  if (!cashFlowRateProblem(ratePercent).empty()) return sums;
-  const double v = 1 / (1 + ratePercent / 100);
-  double sum = 0;
-  long period = 0;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const long count = k == 0 ? 1 : rows[k].count;
-    // The row's periods at once, as a geometric series: counts run to
-    // 99,999 and must not be summed one by one.
-    const double first = std::pow(v, static_cast<double>(period));
-    const double factor = v == 1 ? static_cast<double>(count)
-                                 : (1 - std::pow(v, static_cast<double>(count))) / (1 - v);
-    sum += rows[k].amount * first * factor;
-    sums.push_back(sum);
-    period += count;
-  }
-  return sums;
-}
+namespace {
+
+// The narrowest bar step, in pixels, before periods are grouped.
+constexpr double kLeastStep = 3;
+constexpr double kMargin = 8;
+
+}  // namespace
 
 FlowChart::FlowChart(const CashFlowSheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {
   setObjectName(QStringLiteral("flowChart"));
-  setAccessibleName(QStringLiteral("Chart of the flows and their running discounted sum"));
+  setAccessibleName(tr("Chart of the flows and their running discounted sum"));
   setMinimumSize(240, 120);
+}
+
+QRectF FlowChart::plotArea() const {
+  return QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+}
+
+CashFlowBars FlowChart::bars() const {
+  const long fit = static_cast<long>(std::floor(plotArea().width() / kLeastStep));
+  return cashFlowBars(sheet_.rows, sheet_.ratePercent, std::max(1L, fit));
+}
+
+QString FlowChart::groupNote() const { return noteFor(bars()); }
+
+QString FlowChart::noteFor(const CashFlowBars& b) {
+  if (b.periodsPerBar <= 1) return {};
+  return tr("each bar: %1 periods")
+      .arg(QLocale().toString(static_cast<qlonglong>(b.periodsPerBar)));
 }
 
 void FlowChart::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
-  const auto& rows = sheet_.rows;
-  if (rows.empty()) return;
-  const std::vector<double> sums = runningDiscountedSums(rows, sheet_.ratePercent);
+  if (sheet_.rows.empty()) return;
+  const CashFlowBars b = bars();
   double top = 0, bottom = 0;
-  for (const CashFlowRow& r : rows)
-    top = std::max(top, r.amount), bottom = std::min(bottom, r.amount);
-  for (double s : sums) {
+  for (double v : b.amounts) top = std::max(top, v), bottom = std::min(bottom, v);
+  for (double s : b.sums) {
     if (std::isfinite(s)) top = std::max(top, s), bottom = std::min(bottom, s);
   }
   if (top == bottom) top = 1;
-  const QRectF area = QRectF(rect()).adjusted(8, 8, -8, -8);
+  const QRectF area = plotArea();
   auto y = [&](double v) { return area.bottom() - (v - bottom) / (top - bottom) * area.height(); };
-  const double step = area.width() / static_cast<double>(rows.size());
+  const double step = area.width() / static_cast<double>(b.amounts.size());
   p.setPen(Qt::gray);
   p.drawLine(QPointF(area.left(), y(0)), QPointF(area.right(), y(0)));
   p.setPen(Qt::NoPen);
-  for (std::size_t k = 0; k < rows.size(); ++k) {
+  for (std::size_t k = 0; k < b.amounts.size(); ++k) {
     const double x = area.left() + step * static_cast<double>(k);
-    const double v = rows[k].amount;
+    const double v = b.amounts[k];
     p.setBrush(v >= 0 ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28));
     p.drawRect(QRectF(QPointF(x + step * 0.15, y(std::max(v, 0.0))),
                       QPointF(x + step * 0.85, y(std::min(v, 0.0)))));
   }
-  if (sums.empty()) return;
+  if (const QString note = noteFor(b); !note.isEmpty()) {
+    // On white, so that the bars under it do not hide it.
+    const QRectF box = p.fontMetrics().boundingRect(note).adjusted(-3, -1, 3, 1);
+    const QRectF at(area.right() - box.width(), area.top(), box.width(), box.height());
+    p.fillRect(at, Qt::white);
+    p.setPen(Qt::black);
+    p.drawText(at, Qt::AlignCenter, note);
+  }
+  if (b.sums.empty()) return;
   QPainterPath line;
-  for (std::size_t k = 0; k < sums.size(); ++k) {
-    const QPointF at(area.left() + step * (static_cast<double>(k) + 0.5), y(sums[k]));
+  for (std::size_t k = 0; k < b.sums.size(); ++k) {
+    const QPointF at(area.left() + step * (static_cast<double>(k) + 0.5), y(b.sums[k]));
     k == 0 ? line.moveTo(at) : line.lineTo(at);
   }
   p.setRenderHint(QPainter::Antialiasing);

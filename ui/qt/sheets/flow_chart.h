@@ -1,28 +1,35 @@
-// The cash-flow worksheet's chart: a bar for each row of flows (its amount,
-// received up, paid down) and the running discounted sum at each row's end
-// as a line, drawn with QPainter.
+// The cash-flow worksheet's chart: a bar for each period (its flow,
+// received up, paid down), or for each group of periods when they do not
+// fit, and the running discounted sum at each bar's end as a line, drawn
+// with QPainter.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
-#include <vector>
 
+#include "ui/cash_flow_bars.h"
 #include "ui/cash_flow_sheet.h"
 
 namespace zelk {
 
-// The sum of all flows up to the end of each row, each discounted to time
-// 0 at `ratePercent`; empty when the rate cannot be used.
-std::vector<double> runningDiscountedSums(const std::vector<CashFlowRow>& rows, double ratePercent);
-
 class FlowChart final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(FlowChart)
+
  public:
   FlowChart(const CashFlowSheet& sheet, QWidget* parent);
   QSize sizeHint() const override { return {420, 160}; }
+  // The bars as the chart draws them at its present width.
+  CashFlowBars bars() const;
+  // The note over the bars when each sums several periods, else "".
+  QString groupNote() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  QRectF plotArea() const;
+  static QString noteFor(const CashFlowBars& b);
+
   const CashFlowSheet& sheet_;
 };
 

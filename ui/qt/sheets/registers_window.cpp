@@ -34,13 +34,12 @@ QTableWidgetItem* cell(const std::string& text) {
 RegistersWindow::RegistersWindow(CalcWidget& calc, QWidget* parent)
     : QWidget(parent, Qt::Window), calc_(calc) {
   setObjectName(QStringLiteral("registersWindow"));
-  setWindowTitle(QStringLiteral("Registers"));
+  setWindowTitle(tr("Registers"));
   auto* layout = new QVBoxLayout(this);
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("registersTable"));
-  table_->setAccessibleName(QStringLiteral("Registers"));
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("Register"), QStringLiteral("Alias"), QStringLiteral("Value")});
+  table_->setAccessibleName(tr("Registers"));
+  table_->setHorizontalHeaderLabels({tr("Register"), tr("Alias"), tr("Value")});
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -49,7 +48,7 @@ RegistersWindow::RegistersWindow(CalcWidget& calc, QWidget* parent)
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   layout->addWidget(table_);
 
-  auto* copy = new QAction(QStringLiteral("&Copy Value"), this);
+  auto* copy = new QAction(tr("&Copy Value"), this);
   copy->setObjectName(QStringLiteral("copyRegisterAction"));
   copy->setShortcuts({QKeySequence::Copy});
   copy->setShortcutContext(Qt::WindowShortcut);
@@ -58,11 +57,10 @@ RegistersWindow::RegistersWindow(CalcWidget& calc, QWidget* parent)
   table_->addAction(copy);
 
   auto* buttons = new QHBoxLayout;
-  auto* copyButton = new QPushButton(QStringLiteral("Copy Value"), this);
+  auto* copyButton = new QPushButton(tr("Copy Value"), this);
   copyButton->setObjectName(QStringLiteral("copyRegisterButton"));
   copyButton->setToolTip(
-      QStringLiteral("Puts the full value of the chosen register on the "
-                     "clipboard (Ctrl+C)"));
+      tr("Puts the full value of the chosen register on the clipboard (Ctrl+C)"));
   connect(copyButton, &QPushButton::clicked, this, [this] { copyCurrent(); });
   buttons->addStretch();
   buttons->addWidget(copyButton);

@@ -3,6 +3,7 @@
 // full value in a tooltip and on the clipboard by Copy. It changes nothing.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ namespace zelk {
 class CalcWidget;
 
 class RegistersWindow final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(RegistersWindow)
+
  public:
   RegistersWindow(CalcWidget& calc, QWidget* parent);
 

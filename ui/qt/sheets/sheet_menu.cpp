@@ -1,6 +1,8 @@
 // The worksheet items of the View menu.
 #include "ui/qt/sheets/sheet_menu.h"
 
+#include <QCoreApplication>
+
 #include "ui/qt/platform/menu_items.h"
 #include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/dates_window.h"
@@ -16,15 +18,15 @@ void addSheetItems(QMenu& view, QWidget& main, CalcWidget& calc, CashFlowSheet& 
                {
                    kMenuSeparator,
                    {QStringLiteral("registersAction"),
-                    QStringLiteral("&Registers"),
+                    QCoreApplication::translate("SheetMenu", "&Registers"),
                     {QKeySequence(Qt::CTRL | Qt::Key_R)},
                     [w, c] { showRegistersWindow(*w, *c); }},
                    {QStringLiteral("datesAction"),
-                    QStringLiteral("Da&tes"),
+                    QCoreApplication::translate("SheetMenu", "Da&tes"),
                     {},
                     [w, c] { showDatesWindow(*w, *c); }},
                    {QStringLiteral("cashFlowsAction"),
-                    QStringLiteral("Cash F&lows"),
+                    QCoreApplication::translate("SheetMenu", "Cash F&lows"),
                     {},
                     [w, c, f] { showCashFlowsWindow(*w, *c, *f); }},
                });

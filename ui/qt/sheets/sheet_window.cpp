@@ -1,6 +1,7 @@
 // Sending results to X and placing the worksheet windows.
 #include "ui/qt/sheets/sheet_window.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -14,8 +15,9 @@ namespace zelk {
 bool sendToX(QWidget* parent, CalcWidget& calc, double value) {
   // The same path as Paste Number, so that both are undone alike.
   if (!enterNumber(calc.calculator(), value)) {
-    tellUser(parent, QStringLiteral("The result could not be entered: the calculator is "
-                                    "waiting for a register number."));
+    tellUser(parent, QCoreApplication::translate("SheetWindow",
+                                                 "The result could not be entered: the calculator "
+                                                 "is waiting for a register number."));
     return false;
   }
   calc.notifyChanged();

@@ -1,0 +1,138 @@
+// The cash-flow worksheet on paper: printed to PDF and read back with
+// pdftotext, the rows and every result where the reader expects them.
+#include <QAction>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <cmath>
+
+#include "engine/display.h"
+#include "kept_state_fixture.h"
+#include "ui/qt/sheets/cash_flows_window.h"
+
+namespace {
+
+// 8 % a period: 1000 paid now, 250 received four times, then 400.
+constexpr double kRate = 8;
+const double kFlows[] = {-1000, 250, 250, 250, 250, 400};
+
+double presentValue(double ratePercent) {
+  double sum = 0;
+  for (int j = 0; j < 6; ++j) sum += kFlows[j] / std::pow(1 + ratePercent / 100, j);
+  return sum;
+}
+
+}  // namespace
+
+class FlowsPrintTest : public QObject, KeptStateFixture {
+  Q_OBJECT
+
+  zelk::CashFlowsWindow* sheet() {
+    WindowFixture::action("cashFlowsAction")->trigger();
+    auto* cf = w->findChild<zelk::CashFlowsWindow*>(QStringLiteral("cashFlowsWindow"));
+    if (cf == nullptr || !cf->takeRows(QStringLiteral("-1000\n250,4\n400\n"), QString())) {
+      return nullptr;
+    }
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("8"));
+    return cf;
+  }
+
+  QString shown(double v) { return QString::fromStdString(zelk::formatForDisplay(engine(), v)); }
+
+  // The PDF read back as text, the font's ligatures (fl, fi) as letters.
+  static QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .replace(QChar(0xFB02), QStringLiteral("fl"))
+        .replace(QChar(0xFB01), QStringLiteral("fi"));
+  }
+
+  // The number after "NAME: " in the printout.
+  static double printed(const QString& text, const char* name) {
+    const QRegularExpression re(QStringLiteral("\\b%1: (\\S+)").arg(QLatin1String(name)));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch()) return NAN;
+    return m.captured(1).remove(QLatin1Char(',')).toDouble();
+  }
+
+ private slots:
+  void init() { useEmptyFolders(); }
+  void cleanup() { closeWindow(); }
+
+  void printsRowsAndResults() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QSKIP("pdftotext is not installed");
+    }
+    open(false);
+    zelk::CashFlowsWindow* cf = sheet();
+    QVERIFY(cf != nullptr);
+    const QString pdf = folder(QStringLiteral("flows.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(cf->printTo(printer));
+    const QString text = pdfText(pdf);
+
+    QVERIFY2(text.contains(QStringLiteral("Cash flows at %1 % per period").arg(shown(kRate))),
+             qPrintable(text));
+    QVERIFY2(QRegularExpression(QStringLiteral("Row\\s+Amount\\s+Count")).match(text).hasMatch(),
+             qPrintable(text));
+    const struct {
+      int row;
+      double amount;
+      int count;
+    } rows[] = {{0, -1000, 1}, {1, 250, 4}, {2, 400, 1}};
+    for (const auto& r : rows) {
+      const QRegularExpression line(QStringLiteral("CF%1\\s+%2\\s+%3\\b")
+                                        .arg(r.row)
+                                        .arg(QRegularExpression::escape(shown(r.amount)))
+                                        .arg(r.count));
+      QVERIFY2(line.match(text).hasMatch(), qPrintable(line.pattern() + '\n' + text));
+    }
+    QVERIFY(!text.contains(QStringLiteral("CF3")));
+
+    // The results, to the display's two decimals, against sums done here.
+    const double npv = presentValue(kRate);
+    QVERIFY2(std::fabs(printed(text, "NPV") - npv) <= 0.005, qPrintable(text));
+    QVERIFY(std::fabs(printed(text, "NFV") - npv * std::pow(1 + kRate / 100, 5)) <= 0.005);
+    // The IRR to two decimals leaves the NPV near 0 (it moves about 20 a percent).
+    const double irr = printed(text, "IRR");
+    QVERIFY2(irr > kRate && std::fabs(presentValue(irr)) < 0.2, qPrintable(text));
+    QVERIFY(printed(text, "MIRR") > kRate && printed(text, "MIRR") < irr);
+    // Discounted, the flows pass 0 only with the 400 of period 5.
+    QCOMPARE(printed(text, "PAYBACK"), 5.0);
+  }
+
+  // A result there is none of prints as a dash, not as a stale number.
+  void missingResultsPrintAsDash() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QSKIP("pdftotext is not installed");
+    }
+    open(false);
+    zelk::CashFlowsWindow* cf = sheet();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("100\n250,4\n"), QString()));  // nothing paid
+    const QString pdf = folder(QStringLiteral("received.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(cf->printTo(printer));
+    const QString text = pdfText(pdf);
+    for (const char* name : {"IRR", "MIRR", "PAYBACK"}) {
+      const QRegularExpression dash(QStringLiteral("\\b%1: -\\s*$").arg(QLatin1String(name)),
+                                    QRegularExpression::MultilineOption);
+      QVERIFY2(dash.match(text).hasMatch(), qPrintable(name + ('\n' + text)));
+    }
+    QVERIFY(std::fabs(printed(text, "NPV") - (100 + 250 * (1 - std::pow(1.08, -4)) / 0.08)) <=
+            0.005);
+  }
+};
+
+QTEST_MAIN(FlowsPrintTest)
+#include "test_flows_print.moc"
