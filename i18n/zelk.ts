@@ -48,6 +48,629 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlow</name>
+    <message>
+        <source>as typed: received positive, paid negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as a loan: PV received, payments and FV paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as savings: payments paid, FV received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n is not a positive whole number of periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cash flow yet: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive %1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay %1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no payments over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receive %1 at the beginning of each of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pay %1 at the beginning of each of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receive %1 at the end of each of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pay %1 at the end of each of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receive %1 at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pay %1 at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 at %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowPainter</name>
+    <message>
+        <source>1 payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically drawn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BEG: payments at the beginning of each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>END: payments at the end of each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowSheet</name>
+    <message>
+        <source>there is no row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount of %1 is not a number: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount of %1 must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the count of %1 must be a whole number from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CF0 is the flow now and counts once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowView</name>
+    <message>
+        <source>Cash-flow diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowWindow</name>
+    <message>
+        <source>Cash-Flow Diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowsWindow</name>
+    <message>
+        <source>The rows in %1 were not taken: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Cash Flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read as cash flows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Cash Flows as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cash flows could not be saved in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Cash Flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk cash flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cash flows could not be printed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash flows at %1 % per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NPV: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFV: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRR: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIRR: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYBACK: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash flows: amount and count of each row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate in percent per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From &amp;i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinvestment rate in percent per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate %:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinvest %:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net future value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal rates of return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal rate note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified internal rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discounted payback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NPV:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NPV to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFV:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFV to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRR %:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRR % to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIRR %:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIRR % to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payback:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payback to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate is not a number: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reinvestment rate is not a number: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>period %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rates: choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from a calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the date from a calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a date as YYYY-MM-DD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatesWindow</name>
+    <message>
+        <source>To X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a whole number of days, negative to go back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number of days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days between two dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days on the 30/360 basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual days to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enters the actual days into X as if typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30/360 days to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enters the 30/360 days into X as if typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30/360 days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date plus or minus days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days to add, negative to subtract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs two valid dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs a valid date and a number of days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ErrorReasons</name>
     <message>
         <source>cannot divide by zero</source>
@@ -238,6 +861,172 @@
     </message>
     <message>
         <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinanceReason</name>
+    <message>
+        <source>n is not a whole number of periods from 1 to 1,000,000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PV does not hold a balance greater than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMT holds no payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result is too large for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no cash flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 rows of cash flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CF0 must have a count of 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CF%1: the count must be from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CF%1: the amount is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rate must be a number above -100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no negative flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no positive flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N is 0: there is only CF0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the discounted flows are too small to tell from 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all flows are zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all flows of one sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no root in the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount%1 is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount%1 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the count%1 is not a whole number from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first row is CF0 and its count must be 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no month %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 has %3 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is outside the calendar: dates start at 1582-10-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is outside the calendar: dates end at 9999-12-31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no date given: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write dates as YYYY-MM-DD, e.g. 2024-01-05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minus %2 days is outside the range of dates: the result is before 1582-10-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 plus %2 days is outside the range of dates: the result is after 9999-12-31</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlowChart</name>
+    <message>
+        <source>Chart of the flows and their running discounted sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each bar: %1 periods</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -789,6 +1578,222 @@ Typed on the keyboard: 30bn 6.5bi 200000v p
     </message>
     <message>
         <source>it is too large for the calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegisterRows</name>
+    <message>
+        <source>Mean x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deviation x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deviation y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegistersWindow</name>
+    <message>
+        <source>Registers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the full value of the chosen register on the clipboard (Ctrl+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the cumulative interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 paid off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance first falls to 0 or below here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group by &amp;year (12 periods)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedule yet: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 payment of %2 on a balance of %3 at %4 % per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 on a balance of %3 at %4 % per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Payments at the beginning of each period (BEG):&lt;/b&gt; the first payment reduces the balance before any interest. The AMORT key itself treats each payment as falling at the end of its period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance first falls to 0 or below in &lt;a href=&quot;#paid-off&quot;&gt;period %1&lt;/a&gt; (marked).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the registers describe no schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk amortization schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetMenu</name>
+    <message>
+        <source>&amp;Registers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da&amp;tes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash F&amp;lows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetWindow</name>
+    <message>
+        <source>The result could not be entered: the calculator is waiting for a register number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -48,6 +48,629 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlow</name>
+    <message>
+        <source>as typed: received positive, paid negative</source>
+        <translation>wie eingegeben: Erhaltenes positiv, Gezahltes negativ</translation>
+    </message>
+    <message>
+        <source>as a loan: PV received, payments and FV paid</source>
+        <translation>als Darlehen: PV erhalten, Raten und FV gezahlt</translation>
+    </message>
+    <message>
+        <source>as savings: payments paid, FV received</source>
+        <translation>als Sparplan: Raten gezahlt, FV erhalten</translation>
+    </message>
+    <message>
+        <source>n is not a positive whole number of periods</source>
+        <translation>n ist keine positive ganze Zahl von Perioden</translation>
+    </message>
+    <message>
+        <source>%1 % per period</source>
+        <translation>%1 % pro Periode</translation>
+    </message>
+    <message>
+        <source>No cash flow yet: %1.</source>
+        <translation>Noch kein Zahlungsstrom: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing now</source>
+        <translation>Jetzt nichts</translation>
+    </message>
+    <message>
+        <source>Receive %1 now</source>
+        <translation>Jetzt %1 erhalten</translation>
+    </message>
+    <message>
+        <source>Pay %1 now</source>
+        <translation>Jetzt %1 zahlen</translation>
+    </message>
+    <message>
+        <source>1 period</source>
+        <translation>1 Periode</translation>
+    </message>
+    <message>
+        <source>%1 periods</source>
+        <translation>%1 Perioden</translation>
+    </message>
+    <message>
+        <source>no payments over %1</source>
+        <translation>%1 lang keine Raten</translation>
+    </message>
+    <message>
+        <source>receive %1 at the beginning of each of %2</source>
+        <translation>%2 lang jeweils zu Beginn %1 erhalten</translation>
+    </message>
+    <message>
+        <source>pay %1 at the beginning of each of %2</source>
+        <translation>%2 lang jeweils zu Beginn %1 zahlen</translation>
+    </message>
+    <message>
+        <source>receive %1 at the end of each of %2</source>
+        <translation>%2 lang jeweils am Ende %1 erhalten</translation>
+    </message>
+    <message>
+        <source>pay %1 at the end of each of %2</source>
+        <translation>%2 lang jeweils am Ende %1 zahlen</translation>
+    </message>
+    <message>
+        <source>%1 at the end</source>
+        <translation>am Ende %1</translation>
+    </message>
+    <message>
+        <source>receive %1 at the end</source>
+        <translation>am Ende %1 erhalten</translation>
+    </message>
+    <message>
+        <source>pay %1 at the end</source>
+        <translation>am Ende %1 zahlen</translation>
+    </message>
+    <message>
+        <source>%1; %2 at %3; %4</source>
+        <translation>%1; %2, bei %3; %4</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowPainter</name>
+    <message>
+        <source>1 payment</source>
+        <translation>1 Rate</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 Raten</translation>
+    </message>
+    <message>
+        <source>Drawn %1</source>
+        <translation>Gezeichnet %1</translation>
+    </message>
+    <message>
+        <source>Automatically drawn %1</source>
+        <translation>Automatisch gezeichnet %1</translation>
+    </message>
+    <message>
+        <source>BEG: payments at the beginning of each period</source>
+        <translation>BEG: Raten zu Beginn jeder Periode</translation>
+    </message>
+    <message>
+        <source>END: payments at the end of each period</source>
+        <translation>END: Raten am Ende jeder Periode</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowSheet</name>
+    <message>
+        <source>there is no row %1</source>
+        <translation>es gibt keine Zeile %1</translation>
+    </message>
+    <message>
+        <source>the amount of %1 is not a number: %2</source>
+        <translation>der Betrag von %1 ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>the amount of %1 must be a finite number</source>
+        <translation>der Betrag von %1 muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>the count of %1 must be a whole number from 1 to %2</source>
+        <translation>die Anzahl von %1 muss eine ganze Zahl von 1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>CF0 is the flow now and counts once</source>
+        <translation>CF0 ist die Zahlung jetzt und zählt einmal</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 rows</source>
+        <translation>ein Arbeitsblatt fasst höchstens %1 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowView</name>
+    <message>
+        <source>Cash-flow diagram</source>
+        <translation>Zahlungsstrom-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowWindow</name>
+    <message>
+        <source>Cash-Flow Diagram</source>
+        <translation>Zahlungsstrom-Diagramm</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>As typed</source>
+        <translation>Wie eingegeben</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Sparplan</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesart</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Lesart:</translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowsWindow</name>
+    <message>
+        <source>The rows in %1 were not taken: %2.</source>
+        <translation>Die Zeilen aus %1 wurden nicht übernommen: %2.</translation>
+    </message>
+    <message>
+        <source>Import Cash Flows</source>
+        <translation>Zahlungsreihe importieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as cash flows.</source>
+        <translation>%1 konnte nicht als Zahlungsreihe gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Export Cash Flows as CSV</source>
+        <translation>Zahlungsreihe als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>The cash flows could not be saved in %1: %2.</source>
+        <translation>Die Zahlungsreihe konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Print Cash Flows</source>
+        <translation>Zahlungsreihe drucken</translation>
+    </message>
+    <message>
+        <source>Zelk cash flows</source>
+        <translation>Zelk-Zahlungsreihe</translation>
+    </message>
+    <message>
+        <source>The cash flows could not be printed: %1.</source>
+        <translation>Die Zahlungsreihe konnte nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Cash flows at %1 % per period</source>
+        <translation>Zahlungsreihe bei %1 % pro Periode</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>NPV: %1</source>
+        <translation>Kapitalwert: %1</translation>
+    </message>
+    <message>
+        <source>NFV: %1</source>
+        <translation>Endwert: %1</translation>
+    </message>
+    <message>
+        <source>IRR: %1</source>
+        <translation>Interner Zinsfuß: %1</translation>
+    </message>
+    <message>
+        <source>MIRR: %1</source>
+        <translation>Modifizierter interner Zinsfuß: %1</translation>
+    </message>
+    <message>
+        <source>PAYBACK: %1</source>
+        <translation>Amortisationsdauer: %1</translation>
+    </message>
+    <message>
+        <source>Paste Rows</source>
+        <translation>Zeilen einfügen</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Zahlungsreihe</translation>
+    </message>
+    <message>
+        <source>Cash flows: amount and count of each row</source>
+        <translation>Zahlungsreihe: Betrag und Anzahl jeder Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>Zeile &amp;anhängen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Row</source>
+        <translation>Zeile &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>Zeile &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation>CSV i&amp;mportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Rate in percent per period</source>
+        <translation>Zinssatz in Prozent pro Periode</translation>
+    </message>
+    <message>
+        <source>From &amp;i</source>
+        <translation>Aus &amp;i</translation>
+    </message>
+    <message>
+        <source>Reinvestment rate in percent per period</source>
+        <translation>Wiederanlagezins in Prozent pro Periode</translation>
+    </message>
+    <message>
+        <source>the rate</source>
+        <translation>der Zinssatz</translation>
+    </message>
+    <message>
+        <source>Rate note</source>
+        <translation>Hinweis zum Zinssatz</translation>
+    </message>
+    <message>
+        <source>Rate %:</source>
+        <translation>Zinssatz %:</translation>
+    </message>
+    <message>
+        <source>Reinvest %:</source>
+        <translation>Wiederanlage %:</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>Net future value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message>
+        <source>Internal rates of return</source>
+        <translation>Interne Zinsfüße</translation>
+    </message>
+    <message>
+        <source>Internal rate note</source>
+        <translation>Hinweis zum internen Zinsfuß</translation>
+    </message>
+    <message>
+        <source>Modified internal rate</source>
+        <translation>Modifizierter interner Zinsfuß</translation>
+    </message>
+    <message>
+        <source>Discounted payback</source>
+        <translation>Dynamische Amortisationsdauer</translation>
+    </message>
+    <message>
+        <source>NPV:</source>
+        <translation>Kapitalwert:</translation>
+    </message>
+    <message>
+        <source>NPV to X</source>
+        <translation>Kapitalwert nach X</translation>
+    </message>
+    <message>
+        <source>NFV:</source>
+        <translation>Endwert:</translation>
+    </message>
+    <message>
+        <source>NFV to X</source>
+        <translation>Endwert nach X</translation>
+    </message>
+    <message>
+        <source>IRR %:</source>
+        <translation>IZF %:</translation>
+    </message>
+    <message>
+        <source>IRR % to X</source>
+        <translation>Interner Zinsfuß nach X</translation>
+    </message>
+    <message>
+        <source>MIRR %:</source>
+        <translation>Mod. IZF %:</translation>
+    </message>
+    <message>
+        <source>MIRR % to X</source>
+        <translation>Modifizierter interner Zinsfuß nach X</translation>
+    </message>
+    <message>
+        <source>Payback:</source>
+        <translation>Amortisation:</translation>
+    </message>
+    <message>
+        <source>Payback to X</source>
+        <translation>Amortisationsdauer nach X</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>Nach X</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Abgelehnt: %1.</translation>
+    </message>
+    <message>
+        <source>The rate is not a number: %1.</source>
+        <translation>Der Zinssatz ist keine Zahl: %1.</translation>
+    </message>
+    <message>
+        <source>The reinvestment rate is not a number: %1.</source>
+        <translation>Der Wiederanlagezins ist keine Zahl: %1.</translation>
+    </message>
+    <message>
+        <source>period %1</source>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1 rates: choose one.</source>
+        <translation>Zinsfüße: %1 – bitte einen wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>%1 from a calendar</source>
+        <translation>%1 aus einem Kalender</translation>
+    </message>
+    <message>
+        <source>Pick the date from a calendar</source>
+        <translation>Datum aus einem Kalender wählen</translation>
+    </message>
+    <message>
+        <source>Type a date as YYYY-MM-DD.</source>
+        <translation>Geben Sie ein Datum als JJJJ-MM-TT ein.</translation>
+    </message>
+</context>
+<context>
+    <name>DatesWindow</name>
+    <message>
+        <source>To X</source>
+        <translation>Nach X</translation>
+    </message>
+    <message>
+        <source>Type a whole number of days, negative to go back.</source>
+        <translation>Geben Sie eine ganze Zahl von Tagen ein, negativ für zurück.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number of days.</source>
+        <translation>„%1“ ist keine ganze Zahl von Tagen.</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsrechnung</translation>
+    </message>
+    <message>
+        <source>Days between two dates</source>
+        <translation>Tage zwischen zwei Daten</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Anfangsdatum</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Actual days</source>
+        <translation>Tatsächliche Tage</translation>
+    </message>
+    <message>
+        <source>Days on the 30/360 basis</source>
+        <translation>Tage nach der 30/360-Methode</translation>
+    </message>
+    <message>
+        <source>Actual days to X</source>
+        <translation>Tatsächliche Tage nach X</translation>
+    </message>
+    <message>
+        <source>Enters the actual days into X as if typed</source>
+        <translation>Gibt die tatsächlichen Tage in X ein, wie getippt</translation>
+    </message>
+    <message>
+        <source>30/360 days to X</source>
+        <translation>30/360-Tage nach X</translation>
+    </message>
+    <message>
+        <source>Enters the 30/360 days into X as if typed</source>
+        <translation>Gibt die 30/360-Tage in X ein, wie getippt</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Actual days:</source>
+        <translation>Tatsächliche Tage:</translation>
+    </message>
+    <message>
+        <source>30/360 days:</source>
+        <translation>30/360-Tage:</translation>
+    </message>
+    <message>
+        <source>A date plus or minus days</source>
+        <translation>Ein Datum plus oder minus Tage</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Ausgangsdatum</translation>
+    </message>
+    <message>
+        <source>Days to add, negative to subtract</source>
+        <translation>Zu addierende Tage, negativ zum Abziehen</translation>
+    </message>
+    <message>
+        <source>Days note</source>
+        <translation>Hinweis zu den Tagen</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>Ergebnisdatum</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>needs two valid dates</source>
+        <translation>braucht zwei gültige Daten</translation>
+    </message>
+    <message>
+        <source>needs a valid date and a number of days</source>
+        <translation>braucht ein gültiges Datum und eine Anzahl Tage</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%2, %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReasons</name>
     <message>
         <source>cannot divide by zero</source>
@@ -239,6 +862,172 @@
     <message>
         <source>%1 could not be written</source>
         <translation>%1 ließ sich nicht schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>FinanceReason</name>
+    <message>
+        <source>n is not a whole number of periods from 1 to 1,000,000</source>
+        <translation>n ist keine ganze Zahl von Perioden zwischen 1 und 1.000.000</translation>
+    </message>
+    <message>
+        <source>PV does not hold a balance greater than 0</source>
+        <translation>PV enthält keine Restschuld größer als 0</translation>
+    </message>
+    <message>
+        <source>PMT holds no payment</source>
+        <translation>PMT enthält keine Rate</translation>
+    </message>
+    <message>
+        <source>i is not a number</source>
+        <translation>i ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the result is too large for a double</source>
+        <translation>das Ergebnis ist zu groß für eine Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>there are no cash flows</source>
+        <translation>es gibt keine Zahlungen</translation>
+    </message>
+    <message>
+        <source>more than %1 rows of cash flows</source>
+        <translation>mehr als %1 Zeilen mit Zahlungen</translation>
+    </message>
+    <message>
+        <source>CF0 must have a count of 1</source>
+        <translation>CF0 muss die Anzahl 1 haben</translation>
+    </message>
+    <message>
+        <source>CF%1: the count must be from 1 to %2</source>
+        <translation>CF%1: die Anzahl muss zwischen 1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>CF%1: the amount is not a finite number</source>
+        <translation>CF%1: der Betrag ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>the rate must be a number above -100 %</source>
+        <translation>der Zinssatz muss eine Zahl über -100 % sein</translation>
+    </message>
+    <message>
+        <source>there is no negative flow</source>
+        <translation>es gibt keine negative Zahlung</translation>
+    </message>
+    <message>
+        <source>there is no positive flow</source>
+        <translation>es gibt keine positive Zahlung</translation>
+    </message>
+    <message>
+        <source>N is 0: there is only CF0</source>
+        <translation>N ist 0: es gibt nur CF0</translation>
+    </message>
+    <message>
+        <source>the discounted flows are too small to tell from 0</source>
+        <translation>die abgezinsten Zahlungen sind zu klein, um sie von 0 zu unterscheiden</translation>
+    </message>
+    <message>
+        <source>all flows are zero</source>
+        <translation>alle Zahlungen sind null</translation>
+    </message>
+    <message>
+        <source>all flows of one sign</source>
+        <translation>alle Zahlungen haben dasselbe Vorzeichen</translation>
+    </message>
+    <message>
+        <source>no root in the range</source>
+        <translation>keine Nullstelle im Suchbereich</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the amount%1 is out of range</source>
+        <translation>der Betrag%1 liegt außerhalb des Wertebereichs</translation>
+    </message>
+    <message>
+        <source>the amount%1 is not a number</source>
+        <translation>der Betrag%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the amount must be a finite number</source>
+        <translation>der Betrag muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>the count%1 is not a whole number from 1 to %2</source>
+        <translation>die Anzahl%1 ist keine ganze Zahl von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the first row is CF0 and its count must be 1</source>
+        <translation>die erste Zeile ist CF0, ihre Anzahl muss 1 sein</translation>
+    </message>
+    <message>
+        <source>more than %1 rows</source>
+        <translation>mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source> (empty)</source>
+        <translation> (leer)</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2</source>
+        <translation>%1 ist kein Datum: %2</translation>
+    </message>
+    <message>
+        <source>there is no month %1</source>
+        <translation>es gibt keinen Monat %1</translation>
+    </message>
+    <message>
+        <source>there is no day %1</source>
+        <translation>es gibt keinen Tag %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 has %3 days</source>
+        <translation>%1 %2 hat %3 Tage</translation>
+    </message>
+    <message>
+        <source>%1 is outside the calendar: dates start at 1582-10-15</source>
+        <translation>%1 liegt außerhalb des Kalenders: Daten beginnen am 1582-10-15</translation>
+    </message>
+    <message>
+        <source>%1 is outside the calendar: dates end at 9999-12-31</source>
+        <translation>%1 liegt außerhalb des Kalenders: Daten enden am 9999-12-31</translation>
+    </message>
+    <message>
+        <source>no date given: %1</source>
+        <translation>kein Datum angegeben: %1</translation>
+    </message>
+    <message>
+        <source>write dates as YYYY-MM-DD, e.g. 2024-01-05</source>
+        <translation>schreiben Sie Daten als JJJJ-MM-TT, z. B. 2024-01-05</translation>
+    </message>
+    <message>
+        <source>the text given</source>
+        <translation>der eingegebene Text</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 days is outside the range of dates: the result is before 1582-10-15</source>
+        <translation>%1 minus %2 Tage liegt außerhalb des Datumsbereichs: das Ergebnis läge vor dem 1582-10-15</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 days is outside the range of dates: the result is after 9999-12-31</source>
+        <translation>%1 plus %2 Tage liegt außerhalb des Datumsbereichs: das Ergebnis läge nach dem 9999-12-31</translation>
+    </message>
+</context>
+<context>
+    <name>FlowChart</name>
+    <message>
+        <source>Chart of the flows and their running discounted sum</source>
+        <translation>Diagramm der Zahlungen und ihrer laufenden abgezinsten Summe</translation>
+    </message>
+    <message>
+        <source>each bar: %1 periods</source>
+        <translation>je Balken: %1 Perioden</translation>
     </message>
 </context>
 <context>
@@ -798,6 +1587,222 @@ Auf der Tastatur getippt: 30bn 6.5bi 200000v p
     <message>
         <source>it is too large for the calculator</source>
         <translation>er ist zu groß für den Rechner</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterRows</name>
+    <message>
+        <source>Mean x</source>
+        <translation>Mittelwert x</translation>
+    </message>
+    <message>
+        <source>Mean y</source>
+        <translation>Mittelwert y</translation>
+    </message>
+    <message>
+        <source>Deviation x</source>
+        <translation>Standardabweichung x</translation>
+    </message>
+    <message>
+        <source>Deviation y</source>
+        <translation>Standardabweichung y</translation>
+    </message>
+</context>
+<context>
+    <name>RegistersWindow</name>
+    <message>
+        <source>Registers</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Value</source>
+        <translation>Wert &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the full value of the chosen register on the clipboard (Ctrl+C)</source>
+        <translation>Legt den vollen Wert des gewählten Registers in die Zwischenablage (Strg+C)</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the cumulative interest</source>
+        <translation>Diagramm der Restschuld und der kumulierten Zinsen</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Kumulierte Zinsen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Kumulierte Zinsen</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>%1 paid off</source>
+        <translation>%1 getilgt</translation>
+    </message>
+    <message>
+        <source>The balance first falls to 0 or below here</source>
+        <translation>Hier fällt die Restschuld erstmals auf 0 oder darunter</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Group by &amp;year (12 periods)</source>
+        <translation>Nach &amp;Jahr gruppieren (12 Perioden)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Rows</source>
+        <translation>Zeilen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>No schedule</source>
+        <translation>Kein Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>No schedule yet: %1.</source>
+        <translation>Noch kein Tilgungsplan: %1.</translation>
+    </message>
+    <message>
+        <source>%1 payment of %2 on a balance of %3 at %4 % per period</source>
+        <translation>%1 Rate zu %2 auf eine Restschuld von %3 bei %4 % pro Periode</translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 on a balance of %3 at %4 % per period</source>
+        <translation>%1 Raten zu %2 auf eine Restschuld von %3 bei %4 % pro Periode</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Payments at the beginning of each period (BEG):&lt;/b&gt; the first payment reduces the balance before any interest. The AMORT key itself treats each payment as falling at the end of its period.</source>
+        <translation>&lt;b&gt;Raten zu Beginn jeder Periode (BEG):&lt;/b&gt; Die erste Rate mindert die Restschuld vor jeglichen Zinsen. Die Taste AMORT selbst behandelt jede Rate so, als fiele sie am Ende ihrer Periode an.</translation>
+    </message>
+    <message>
+        <source>The balance first falls to 0 or below in &lt;a href=&quot;#paid-off&quot;&gt;period %1&lt;/a&gt; (marked).</source>
+        <translation>Die Restschuld fällt erstmals in &lt;a href=&quot;#paid-off&quot;&gt;Periode %1&lt;/a&gt; (markiert) auf 0 oder darunter.</translation>
+    </message>
+    <message>
+        <source>the registers describe no schedule</source>
+        <translation>die Register beschreiben keinen Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Tilgungsplan als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved in %1: %2.</source>
+        <translation>Der Tilgungsplan konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Print Schedule</source>
+        <translation>Tilgungsplan drucken</translation>
+    </message>
+    <message>
+        <source>Zelk amortization schedule</source>
+        <translation>Zelk-Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed: %1.</source>
+        <translation>Der Tilgungsplan konnte nicht gedruckt werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetMenu</name>
+    <message>
+        <source>&amp;Registers</source>
+        <translation>&amp;Register</translation>
+    </message>
+    <message>
+        <source>Da&amp;tes</source>
+        <translation>Da&amp;tumsrechnung</translation>
+    </message>
+    <message>
+        <source>Cash F&amp;lows</source>
+        <translation>Zah&amp;lungsreihe</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWindow</name>
+    <message>
+        <source>The result could not be entered: the calculator is waiting for a register number.</source>
+        <translation>Das Ergebnis konnte nicht eingegeben werden: Der Rechner wartet auf eine Registernummer.</translation>
     </message>
 </context>
 <context>

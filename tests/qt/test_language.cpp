@@ -78,10 +78,10 @@ class LanguageTest : public QObject, WindowFixture {
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
     // Shortcuts written as the desktop writes them, where the toolkit's own
     // German is installed.
-    QVERIFY(english.menus.contains(QStringLiteral("&Undo\tCtrl+Z")));
+    QVERIFY(english.menus.contains(QStringLiteral("&Quit\tCtrl+Q")));
     if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                       QStringLiteral("/qtbase_de.qm")))
-      QVERIFY(german.menus.contains(QStringLiteral("&Rückgängig\tStrg+Z")));
+      QVERIFY(german.menus.contains(QStringLiteral("&Beenden\tStrg+Q")));
     // A refusal composed below the toolkit.
     QCOMPARE(english.refusal, QStringLiteral("letters after the number"));
     QVERIFY2(german.refusal.contains(QStringLiteral("Buchstaben")), qPrintable(german.refusal));
