@@ -1791,7 +1791,7 @@ Auf der Tastatur getippt: 30bn 6.5bi 200000v p
     </message>
     <message>
         <source>Da&amp;tes</source>
-        <translation>Da&amp;tumsrechnung</translation>
+        <translation>&amp;Datumsrechnung</translation>
     </message>
     <message>
         <source>Cash F&amp;lows</source>

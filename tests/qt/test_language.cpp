@@ -3,9 +3,11 @@
 // translated; the display, the tape and the keypad are the calculator's
 // own and stay exactly as they are in English.
 #include <QFile>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QtTest>
 #include <functional>
 #include <string>
@@ -31,6 +33,26 @@ QStringList menuTexts(const QMenuBar& bar) {
   return out;
 }
 
+// Items of one menu whose access keys (the letter after &) clash.
+QStringList clashingAccessKeys(const QMenuBar& bar) {
+  QStringList clashes;
+  std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+    QHash<QChar, QString> taken;
+    for (QAction* a : actions) {
+      const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+      const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+      if (at >= 0) {
+        const QChar key = text[at + 1].toLower();
+        if (taken.contains(key)) clashes << taken[key] + QStringLiteral(" / ") + text;
+        taken[key] = text;
+      }
+      if (a->menu() != nullptr) walk(a->menu()->actions());
+    }
+  };
+  walk(bar.actions());
+  return clashes;
+}
+
 QString refusalOf(const char* pasted) {
   std::string why;
   const bool parsed = zelk::parsePastedNumber(pasted, why).has_value();
@@ -43,7 +65,7 @@ class LanguageTest : public QObject, WindowFixture {
   Q_OBJECT
 
   struct Seen {
-    QStringList bar, menus;
+    QStringList bar, menus, clashes;
     QImage picture;
     QString tape;
     QString refusal;
@@ -56,6 +78,7 @@ class LanguageTest : public QObject, WindowFixture {
     Seen s;
     for (QAction* a : w->menuBar()->actions()) s.bar << a->text();
     s.menus = menuTexts(*w->menuBar());
+    s.clashes = clashingAccessKeys(*w->menuBar());
     s.picture = calc().framebuffer().copy();
     s.tape = tape();
     s.refusal = refusalOf("12abc");
@@ -82,6 +105,9 @@ class LanguageTest : public QObject, WindowFixture {
     if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                       QStringLiteral("/qtbase_de.qm")))
       QVERIFY(german.menus.contains(QStringLiteral("&Beenden\tStrg+Q")));
+    // In each German menu every item has an access key of its own. (The
+    // English Edit and View menus share a few, kept as users know them.)
+    QVERIFY2(german.clashes.isEmpty(), qPrintable(german.clashes.join(QStringLiteral(" | "))));
     // A refusal composed below the toolkit.
     QCOMPARE(english.refusal, QStringLiteral("letters after the number"));
     QVERIFY2(german.refusal.contains(QStringLiteral("Buchstaben")), qPrintable(german.refusal));
