@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelk: the calculator in its window.
 #include <QApplication>
 #include <cstdio>

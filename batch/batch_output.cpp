@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelk-batch's outputs and the end of a run.
 #include "batch/batch_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What zelk-batch prints: the tape, the display, the schedule or the state
 // as JSON, and how a run ends: its exit status.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lock and the final write of zelk-batch --state, with their messages.
 #include "batch/batch_state.h"
 

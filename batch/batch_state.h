@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelk-batch --state FILE: the file's lock for the whole run, and the
 // state written back at its end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow command: its options, reading the file, and the results
 // as text lines or one JSON object.
 #include "batch/cash_flow_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelk-batch --cash-flows: the NPV, NFV, internal rates, MIRR and
 // discounted payback of a file of cash flows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelk-batch --days and --date-add: checks the operands, then prints what
 // finance/day_count computes.
 #include "batch/date_commands.h"

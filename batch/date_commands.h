@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelk-batch's date commands: days between two dates (actual and 30/360)
 // and a date plus a number of days, as text or JSON.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelk-batch: the calculator without a window. Key characters in, the
 // tape (or the display, or the whole state as JSON) out.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow results over the largest input: 10,000 rows with counts up
 // to 99,999, about 5e8 periods. Every result should take well under 10 ms.
 #include <benchmark/benchmark.h>

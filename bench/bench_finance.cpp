@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slowest inputs of each financial key, pressed through the keypad.
 // Every key should finish well within 10 ms.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key presses recorded by the undo history on a full tape, the memory of
 // the 1,000 steps it keeps, and undo with redo.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key presses per second through EXECUTEPART with the headless front end,
 // for a realistic mix: typing numbers, ENTER, arithmetic, RCL, the separator.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Worst-case latency of every key under every shift. Each key is pressed
 // in a set of prepared states that drive the engine's loops to their
 // bounds (a million-payment AMORT, a million-period n count, SOYD and DB

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures for the slowest statistics and mathematics keys: the factorial
 // of 99 (98 multiplications) and a full pass of sums and derived values.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's paint and display redraw on the framebuffer, offscreen.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one write of the kept state costs: the JSON text of a calculator
 // with a full tape, and the atomic write (temporary file, flush, rename).
 #include <benchmark/benchmark.h>

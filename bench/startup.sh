@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of zelk against a bare Qt 6 window built in the same tree: time
 # from launch to the first visible window, and resident memory once shown,
 # alternating the two programs over several rounds under Xvfb; medians.

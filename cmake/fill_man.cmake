@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Puts the key list into a manual page: the line `.\" @KEYS@` of IN
 # becomes a KEYS section holding the roff of KEYS_FILE (made by
 # `zelk-batch --keys-roff` from the same table as the Keys window).

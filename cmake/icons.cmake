@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The application icon. data/icons/io.github.zelk.Zelk.svg is the drawing;
 # 16 and 32 pixels are hand-tuned pictures (data/icons/16.png, 32.png), the
 # larger sizes are rendered from the drawing at build time, installed in the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Desktop integration files and the Debian package.
 install(FILES data/io.github.zelk.Zelk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/io.github.zelk.zelk.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The window's translations: i18n/zelk.ts is the template (every text the
 # window shows, in English) and i18n/zelk_LANG.ts one translation each.
 # scripts/update-translations.sh brings them up to date with the code;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // + - x / and the three percentages.
 #include "engine/arithmetic.h"
 

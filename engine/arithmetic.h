@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four arithmetic operations and the three percentages.
 #pragma once
 

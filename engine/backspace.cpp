@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Backspace while typing a number: each typed character's state kept, and
 // put back one character at a time.
 #include <cstring>

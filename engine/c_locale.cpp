@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C locale for formatting and reading numbers.
 #include "engine/c_locale.h"
 

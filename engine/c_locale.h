@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as the calculator writes and reads them: always with a point,
 // whatever locale the program around the engine runs in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start state and the front end a calculator reports to.
 #include "engine/calculator.h"
 

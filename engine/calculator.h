@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole state of one calculator: registers, entry and dispatch flags,
 // the display string and the payment mode, gathered in one object.
 #pragma once

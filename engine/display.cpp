@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Formatting X for the display, the display and tape hooks, and the error
 // display.
 #include "engine/display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display string: formatting X, the display and tape hooks, and what a
 // repaint of the display shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Backspace's record of a running number entry, kept by the typing
 // operations: the state the entry began from and the state before each
 // character since.

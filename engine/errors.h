@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Error numbers of the calculator. Every error shows the same text; the
 // number (and a short reason) tells which failure it was.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform side of the display and tape hooks. The engine decides what
 // text to show and which tape line to write; a front end only shows it.
 #pragma once

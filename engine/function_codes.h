@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The function codes the engine and the operations name, and the type of
 // one operation. The table from code to operation lives in keys/.
 #pragma once

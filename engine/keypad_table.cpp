@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 39 keys of the keypad, in index order.
 #include "engine/keypad_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad: 39 keys, each with its face rectangle, captions, function
 // codes, prompt value and keyboard character. Read by the dispatcher, the
 // painter, the input handlers and zelk-batch.

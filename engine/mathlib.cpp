@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The silent mathematics library: the standard functions, with infinite
 // results turned into the overflow value the operations compare with, and
 // errno left as the caller had it.

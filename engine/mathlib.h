@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mathematics library as the calculator relies on it: the largest
 // finite double for a result too large, 0 for one too small, minus that
 // value for the logarithm of 0, NaN for a domain failure, and never a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing a number into the display string, feeding the register prompt,
 // and choosing the display decimals with TOP and a digit.
 #include "engine/number_entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number entry: digits, the point, EEX and CHS typed into the display
 // string, the register prompt's characters, and the choice of decimals.
 #pragma once

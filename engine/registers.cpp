@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stack moves and the stack operations.
 #include "engine/registers.h"
 

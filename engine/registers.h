@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stack moves and the five stack operations.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // STO and RCL with their register prompt, and CLR.
 #include "engine/storage.h"
 

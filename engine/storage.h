@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // STO, RCL and CLR.
 #pragma once
 

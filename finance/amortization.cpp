@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AMORT, which splits a number of payments into interest and principal,
 // and INT, simple interest on 360- and 365-day years.
 #include "finance/amortization.h"

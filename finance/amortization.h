@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AMORT and simple interest.
 #pragma once
 

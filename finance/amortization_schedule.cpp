@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Amortization schedule rows.
 #include "finance/amortization_schedule.h"
 

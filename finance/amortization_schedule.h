@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amortization schedule of the loan the financial registers describe:
 // one row per payment, each exactly what AMORT gives for that payment.
 // Rows are computed on demand from checkpoints, so a million periods cost

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One payment of a loan, as AMORT and the amortization schedule both take
 // it: interest in whole cents, the rest of the payment off the balance.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading cash-flow rows from text, line by line, with std::from_chars so
 // that the notation never depends on the locale.
 #include "finance/cash_flow_file.h"

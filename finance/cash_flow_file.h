@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cash-flow rows read from text, one row a line: "AMOUNT" or
 // "AMOUNT,COUNT" in C-locale notation, whatever the process locale.
 #pragma once

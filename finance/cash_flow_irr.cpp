@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The internal rates of return: the rates above -100 % at which the NPV of
 // the rows is 0, bracketed on a grid over log(1 + r) and refined by Brent's
 // method.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Brent's method, the dip search and the scan of the grid for the roots
 // of the NPV of cash-flow rows.
 #include "finance/cash_flow_roots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search for the roots of the NPV of cash-flow rows as a function of
 // g = log(1 + r): Brent's method on each bracket, and a look for pairs of
 // roots or a touching root where |NPV| dips between grid points.

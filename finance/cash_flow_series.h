@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Discounted sums over cash-flow rows, a whole row at a time: the power
 // x^k and the geometric sum 1 + x + ... + x^(k-1) of one base x come from
 // two small tables, so a row costs a few multiplications whatever its count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Net present and future value, the modified internal rate and the
 // discounted payback of cash-flow rows, each row summed in closed form.
 #include "finance/cash_flows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Uneven cash flows: CF0 now, then rows of equal flows at the ends of
 // consecutive periods. Net present and future value, the internal rates of
 // return, the modified internal rate and the discounted payback period.

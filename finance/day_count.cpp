@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar dates as serial day numbers: exact integer arithmetic on the
 // Gregorian calendar, no time zones and no C library time functions.
 #include "finance/day_count.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar dates for simple interest: ISO date text, days between two dates
 // (actual and 30/360), a date plus a number of days, and the day of the week.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Depreciation of one year of an asset's life: straight line, sum of the
 // years' digits and declining balance. Results: X the year's amount, Y
 // what remains after it, Z the year, T the former Y.

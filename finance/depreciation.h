@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Depreciation: straight line, sum of the years' digits, declining balance.
 #pragma once
 

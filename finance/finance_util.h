@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small helpers the financial keys share: reading the registers as the
 // keys see them and showing a result the way every solve does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five store-or-solve keys and the small financial operations.
 #include "finance/tvm.h"
 

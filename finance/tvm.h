@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time value of money: the five store-or-solve keys, 12x, 12/, BEG, END,
 // FIN and the two discount functions.
 #pragma once

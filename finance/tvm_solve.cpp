@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PV, PMT and FV solves. PV and PMT work with the magnitudes of PV
 // and PMT and the signed FV; FV works with the magnitude of PV and the
 // signed PMT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solves of the five TVM keys, called by their keys' entry step.
 #pragma once
 

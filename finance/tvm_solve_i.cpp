@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The i solve: a halving search for the periodic rate over (0, 2).
 // Seventeen passes decide whether there is a rate at all; once they have
 // found one, the same halving goes on to 2^-53, every digit the display

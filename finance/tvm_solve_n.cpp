@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The n solve: the number of periods from the other four registers,
 // rounded up to a whole count, shown in X; the n register keeps its value.
 #include "engine/calculator.h"

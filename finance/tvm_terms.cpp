@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow terms behind the TVM solves.
 #include "finance/tvm_terms.h"
 

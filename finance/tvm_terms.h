@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow terms behind the TVM solves. Payments fall at the end of
 // each period, or at its beginning in BEG mode; PV always stands at the
 // start and FV at the end of period n, whatever the mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checking front end.
 #include "fuzz/checked_front_end.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A front end for the fuzzer: passes every hook on to the headless front
 // end and checks what the engine hands it, counting the errors shown and
 // the tape writes of the key being pressed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reporting a broken invariant.
 #include "fuzz/failure.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the fuzzer reports a broken invariant: a message on standard error,
 // then an abort, which libFuzzer records as a crash with its input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: every input byte is one event for a fresh calculator
 // with the headless front end, and the invariants are checked after each.
 //

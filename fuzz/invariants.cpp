@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The invariants the fuzzer checks.
 #include "fuzz/invariants.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What must hold after every key, whatever keys came before.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // EXECUTEPART and DISPATCHPART, the shift keys, CLP and the tape separator.
 #include "keys/dispatcher.h"
 

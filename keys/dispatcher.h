@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From a pressed key to one operation: shifts, the register prompt and the
 // keystroke counter, plus the dispatcher's own small operations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Function code to operation: the one table the dispatcher reads.
 #include "keys/function_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The function-code table: from a code to the operation of whichever
 // subsystem runs it. The one place that names every operation.
 #pragma once

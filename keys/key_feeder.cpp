@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelk-batch's reading of key characters.
 #include "keys/key_feeder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key characters to key presses, as zelk-batch reads them: the keypad's
 // keyboard characters, a newline or CR (a CR LF pair once) for Ent, and a
 // blank, a Tab or the gap between two arguments ending a number entry.

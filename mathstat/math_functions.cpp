@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Square root, power, reciprocal, factorial, exponential and logarithm.
 #include "mathstat/math_functions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Functions of X (and the power of Y and X).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least-squares line through the summed pairs and the two estimates
 // read from it, each with the correlation coefficient.
 #include <cfloat>

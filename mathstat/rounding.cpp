@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RND to the displayed decimals, and the integer and fractional parts.
 #include "engine/calculator.h"
 #include "engine/display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six running sums of the pairs (x from X, y from Y) and the means and
 // sample standard deviations derived from them.
 #include "mathstat/statistics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two-variable statistics: the six sums and what is derived from them.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reads the running zelk through AT-SPI as a screen reader would: its 39
 buttons with their names, the display's text, and presses through the
 buttons' actions. Exits non-zero with a message on the first mismatch."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Includes point down the layers only.
 
 The layers are read from the README's Layout section, the block between

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what Zelk needs to build, run and test, from Debian 12's packages.
 # Only what is missing is installed; nothing is done when all is there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Zelk and starts the calculator window.
 # Without a display, the calculator runs as zelk-batch reading keys from
 # standard input.

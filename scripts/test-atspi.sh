@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end with a real accessibility client: the running zelk on a
 # private Xvfb display inside a private D-Bus session with the AT-SPI bus,
 # read and pressed through python3-pyatspi.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the real zelk on a private Xvfb display, keys typed with real
 # X events, the tape copied with the accelerator and read back from the
 # clipboard, and a screenshot taken.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The short fuzz run of the test command: builds the libFuzzer target (the
 # fuzz preset, clang with AddressSanitizer and UndefinedBehaviorSanitizer),
 # replays the seed corpus, then fuzzes for a minute. Fails on any finding;

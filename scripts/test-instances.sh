@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Several zelk processes over one kept state, on a private Xvfb display: a
 # second start brings the first window forward and ends, --fresh refuses,
 # zelk-batch finds the lock held, a file replaced behind the window is set

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The desktop entry and AppStream metadata validate without a remark, and
 # the Debian package builds, passes lintian without a finding, holds what it
 # should and its zelk-batch answers.

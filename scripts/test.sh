@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer, checks the formatting and runs every test.
 set -euo pipefail

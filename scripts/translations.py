@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The window's translations: the template i18n/zelk.ts and one
 i18n/zelk_LANG.ts per language, kept with Debian's Qt 6 lupdate.
 

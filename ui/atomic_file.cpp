@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A temporary file beside the target, flushed, then renamed over it.
 #include "ui/atomic_file.h"
 

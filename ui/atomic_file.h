@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacing a file whole: a reader sees the old content or the new one,
 // never a mixture, whatever happens during the write.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames and pen lines, built from fills so every canvas draws them alike.
 #include "ui/canvas.h"
 

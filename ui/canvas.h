@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small drawing surface in client pixels: fills, frames, pen lines, text
 // and image copies. The painter draws the calculator picture through it,
 // so the picture can be checked without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Caption bytes to the signs they stand for.
 #include "ui/caption_text.h"
 

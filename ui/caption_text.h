@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the key captions look like in a face without the calculator's own
 // glyphs: the caption bytes above 127 and the captions that stand for
 // mathematical signs, as UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow model and its sentence.
 #include "ui/cash_flow.h"
 

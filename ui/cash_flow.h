@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow diagram of the five financial registers as a model: which
 // arrows stand where, pointing which way, how long, with which label, and
 // the same diagram said in one sentence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grouping the worksheet's periods into bars, a row's run of equal flows
 // split across the bars it overlaps.
 #include "ui/cash_flow_bars.h"

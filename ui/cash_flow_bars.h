@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow worksheet's chart as numbers: one bar per period (CF0 to
 // CFN), or per group of consecutive periods when there are more periods
 // than bars fit, with the running discounted sum at each bar's end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying out the cash-flow diagram: the time line, its gap and the arrows.
 #include "ui/cash_flow_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the cash-flow diagram puts its time line and arrows inside its
 // area, in client pixels, before anything is drawn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the cash-flow diagram, one part after another, each label where
 // it does not cover what was drawn before it.
 #include "ui/cash_flow_painter.h"

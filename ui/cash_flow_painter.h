@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow diagram drawn through the canvas: a time line from 0 to n,
 // an arrow up for money received and down for money paid at each time, the
 // payments between the first and last few elided with their count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cell edits of the cash-flow worksheet and its CSV text.
 #include "ui/cash_flow_sheet.h"
 

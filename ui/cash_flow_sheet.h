@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow worksheet's data: the rows of flows with the rates they are
 // valued at, and the cell edits that either apply whole or are refused with
 // a sentence saying why.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The few text-control operations the tape needs, so that the tape's
 // algorithms are written once for the window and for the headless tape.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's texts marked for the translation tools; the engine itself
 // knows nothing of languages, so they are looked up here when shown.
 #include "ui/engine_words.h"

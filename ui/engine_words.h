@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's own words in the user's language: the keypad table's names
 // for its keys ("Present value") and the reasons given with an error.
 #pragma once

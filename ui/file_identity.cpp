@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Identities of files from stat, compared field by field.
 #include "ui/file_identity.h"
 

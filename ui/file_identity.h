@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which file a path names and what state it is in, as stat reports it: a
 // file replaced or changed behind our back no longer matches.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grouping digits and writing whole numbers.
 #include "ui/grouped_number.h"
 

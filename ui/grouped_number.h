@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as people read them in tables and charts: digits grouped by
 // threes with commas.
 #pragma once

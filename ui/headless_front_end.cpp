@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless front end.
 #include "ui/headless_front_end.h"
 

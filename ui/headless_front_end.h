@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front end without a window: the display text kept as a string and
 // the tape in an in-memory edit control.
 #pragma once

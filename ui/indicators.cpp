@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the indicator strip.
 #include "ui/indicators.h"
 

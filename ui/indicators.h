@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The indicators above the display bezel: TOP or BOT while a shift is
 // pending, BEG while payments fall at the beginning of periods. They take
 // the free strip above the bezel and nothing outside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shortest round-trip text for doubles.
 #include "ui/json_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Doubles as text that reads back to the same double, and JSON strings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lock, read, set aside and write, in one object per kept state.
 #include "ui/kept_state_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state file as one program keeps it: its lock held from start to end,
 // what was last read or written remembered, and another program's changes
 // set aside rather than overwritten. The window and zelk-batch both use it.

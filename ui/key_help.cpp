@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key help rows from the keypad table.
 #include "ui/key_help.h"
 

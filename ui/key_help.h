@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help for every key, read off the keypad table: what each key does plain,
 // after TOP and after BOT, and the character that types it. The Keys
 // window, `zelk-batch --keys` and the man pages all print these rows, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The undo history: a ring of steps, each with the calculator before it,
 // and the calculator after the newest.
 #include "ui/key_history.h"

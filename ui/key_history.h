@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo and redo of key presses and of any other change the window wraps:
 // the whole calculator as it was before each step and after the newest,
 // and the tape's change as its edits, for the last 1,000 steps.

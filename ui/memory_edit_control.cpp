@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless edit control.
 #include "ui/memory_edit_control.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-memory edit control and scroll bar: the tape without a window, for
 // zelk-batch and the tests. Line breaks are CR LF, as in the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registers the money windows follow.
 #include "ui/money_registers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the money windows follow: the five financial registers, BEG or END
 // and the display's decimals. A window redraws only when these change.
 #pragma once

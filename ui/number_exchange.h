@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers to and from other programs: X as plain text at full precision,
 // and a number read from pasted text.
 #pragma once

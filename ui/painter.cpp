@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting the calculator picture.
 #include "ui/painter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator picture: the bezel and window of the display, the tape
 // frame, the keys with their captions, the three looks of a key, and the
 // display text, drawn on a Canvas in client pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a number pasted from another program: spreadsheets and bank
 // pages write signs, currency, grouping and decimal marks in many ways.
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registers as rows for the Registers window.
 #include "ui/register_rows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every register in view: the stack, LAST X, the financial registers and
 // the twenty data registers as rows of name and value, with the means and
 // standard deviations the statistics sums give, or why the keys would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sampling the schedule and drawing its two lines, its scale and legend.
 #include "ui/schedule_chart_painter.h"
 

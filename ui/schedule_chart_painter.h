@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart under the schedule's table, drawn through the canvas: the
 // balance and the cumulative interest over the periods, one sample per
 // pixel column, with their scale, the paid-off mark and a legend.

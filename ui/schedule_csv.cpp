@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amortization schedule as CSV.
 #include "ui/schedule_csv.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amortization schedule as CSV, for zelk-batch and the schedule window.
 #pragma once
 

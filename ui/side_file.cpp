@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A free name beside a file, taken by a rename that never replaces.
 #include "ui/side_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting a file aside under a free name beside it, never over another:
 // how a bad state file and one changed behind our back are both kept.
 #pragma once

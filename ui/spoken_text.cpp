@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key descriptions and error explanations.
 #include "ui/spoken_text.h"
 

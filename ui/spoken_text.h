@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator in words, for screen readers and tooltips: what a key
 // does besides its plain function, and which error the display shows.
 #pragma once

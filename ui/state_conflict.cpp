@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Before each write: is the file on disk still the one we know?
 #include "ui/state_conflict.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the kept state without silently overwriting a file that another
 // program replaced or changed since we last read or wrote it.
 #pragma once

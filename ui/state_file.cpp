@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state file: writing, reading with every check, setting a bad one aside.
 #include "ui/state_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Continuous memory: the calculator's state as a small versioned JSON
 // file, read back bit for bit (written with writeFileAtomically).
 #pragma once

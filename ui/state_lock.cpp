@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state's lock: flock on a lock file, taken without blocking and tried
 // again until a deadline, so no caller ever waits without end.
 #include "ui/state_lock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One writer at a time for a kept state: an advisory lock on a file beside
 // it (state.json.lock), held for as long as a program keeps the state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Naming a key press from the keypad table's captions.
 #include "ui/step_name.h"
 

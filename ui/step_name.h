@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an undo step is called in a menu: the function the pressed key ran,
 // in the words of its caption ("CLX", "7", "CLR", "STO 3").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape's algorithms, written once against the edit-control and
 // scroll-bar interfaces.
 #include "ui/tape.h"

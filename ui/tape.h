@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape: appending and rewriting lines in its edit control, the scroll
 // counters that drive its scroll bar, scroll requests and Edit commands.
 #pragma once

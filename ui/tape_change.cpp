@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recording a tape change edit by edit, and playing it back.
 #include "ui/tape_change.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One step's change of the tape's text, kept as the edits that made it
 // (where, what went, what came) and played backwards or forwards through
 // the tape's edit control.

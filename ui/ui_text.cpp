@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translator hook and the %n filler of ui_text.h.
 #include "ui/ui_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts the window shows that are composed below the Qt layer (refusals,
 // summaries, help rows): marked for the translation tools and translated
 // through the one translator the window installs at start.

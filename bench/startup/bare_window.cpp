@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for zelk's start-up: a bare Qt 6 main window with an empty
 // menu bar and an empty fixed-size central widget.
 #include <QApplication>

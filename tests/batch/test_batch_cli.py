@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """zelk-batch from the outside: options, refusals, bad bytes, long input,
 and the JSON it writes."""
 import json

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """zelk-batch --cash-flows from the outside: text and JSON results, standard
 input, the refusals of bad files and bad options, and the exit status."""
 import json

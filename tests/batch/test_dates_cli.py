@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """zelk-batch --days and --date-add from the outside: plain and JSON output,
 negative day counts, reversed dates, and refusals."""
 import datetime

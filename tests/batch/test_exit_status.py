@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """zelk-batch's exit statuses: 0 done, 1 for an error left on the display or
 output that could not be written, 2 for bad usage or bad input."""
 import json

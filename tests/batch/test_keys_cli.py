@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """zelk-batch --keys and --keys-roff: the key list the Keys window shows,
 as text and as the man pages' KEYS section."""
 import os

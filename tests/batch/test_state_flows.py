@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """zelk-batch --state keeps what it does not use: the window's cash-flow
 worksheet in the state file comes back as it was."""
 import json

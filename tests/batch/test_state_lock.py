@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """zelk-batch --state beside other Zelks: it waits for the file's lock,
 gives up with status 3 leaving the file as it was, takes turns with another
 run, and sets aside a file changed behind it."""

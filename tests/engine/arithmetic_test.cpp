@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // + - x / % delta-% %T.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Backspace while typing a number: taking characters back must leave the
 // calculator, the display and the tape exactly as typing fewer keys does.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Formatting X for the display: fixed, scientific and general forms, their
 // borders, wide fixed-point texts and values that are not numbers.
 #include <cmath>

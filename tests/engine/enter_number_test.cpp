@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A number entered from outside the keypad, as a typed and ended one.
 #include "engine/number_entry.h"
 #include "support/calc_fixture.h"

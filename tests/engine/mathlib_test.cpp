@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mathematics library as the operations rely on it: the overflow value
 // for results too large, 0 for too small, minus the overflow value for the
 // logarithm of 0, NaN for a domain failure, errno untouched, no traps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing numbers: the display text, X read back after every character,
 // EEX, CHS, the register prompt and the choice of decimals.
 #include "engine/number_entry.h"

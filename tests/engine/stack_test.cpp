@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stack, its lift protocol, and ENTER, CLX, x<>y, roll down, LAST X.
 #include "support/calc_fixture.h"
 

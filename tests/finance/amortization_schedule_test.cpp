@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The schedule against the AMORT key pressed period by period, its
 // refusals, BEG mode and the row where the loan is paid off.
 #include "finance/amortization_schedule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading cash-flow rows from text: what is skipped, what is refused and
 // on which line, and the same rows whatever the pieces or the locale.
 #include "finance/cash_flow_file.h"

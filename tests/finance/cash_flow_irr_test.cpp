@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal rates against roots known in closed form, and the discounted
 // payback against a walk through the periods one at a time.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NPV, NFV, MIRR and payback against sums taken period by period in long
 // double; internal rates against roots known in closed form; the errors.
 #include "finance/cash_flows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates for simple interest: ISO text, actual and 30/360 days, adding days,
 // weekdays, the ends of the calendar and text that is not a date.
 #include "finance/day_count.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SL, SOYD and DB for a cost of 10000, salvage 1000 and a life of 5 years.
 #include <cmath>
 

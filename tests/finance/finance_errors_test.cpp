@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every refusal of the financial keys: the error number, and nothing else
 // changed (stack, LAST X, all registers, tape).
 #include "support/calc_fixture.h"

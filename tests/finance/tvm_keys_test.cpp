@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TVM keys' store-or-solve rule, the STO and RCL prompts, 12x, 12/,
 // BEG, END and FIN.
 #include "finance/tvm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Round trips over a grid of loans in END and BEG mode: from a consistent
 // set of five values, each solve gives back the value it replaces. Also a
 // check of PV, PMT and FV against the cash flows summed one by one in

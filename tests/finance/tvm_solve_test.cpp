@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Worked figures of the five solves, in END and BEG mode, and what each
 // solve does to the stack, LAST X and the tape.
 #include <cmath>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs the cases of one golden file against zelk-batch.
 
 A case is a line "$ ARGS" (split at blanks; the two characters \\n stand for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shift keys, the register prompt's live keys, the keystroke counter, CLP
 // and the tape separator.
 #include "keys/dispatcher.h"

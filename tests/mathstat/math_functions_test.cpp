@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Square root, power, reciprocal, factorial, e to the x, LN, INTG and FRAC:
 // results, stack effects, LAST X and tape lines.
 #include <cfloat>

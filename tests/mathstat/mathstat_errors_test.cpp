@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every refusal of the statistics and mathematics keys: its error number,
 // and that it changes no register and writes no tape line.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RND at every number of decimals: halves away from zero, carries into
 // the integer part, negative values, and 0 that changes nothing.
 #include <cmath>

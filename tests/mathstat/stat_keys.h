@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key strings that type numbers and enter statistics pairs in tests.
 #pragma once
 

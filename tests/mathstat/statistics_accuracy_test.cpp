@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics keys against an independent computation (two-pass mean
 // and variance, least squares from centred sums, in long double) on
 // reference data sets, with the number of significant digits each keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CLS, sigma plus and minus, the means and the standard deviations.
 #include <cmath>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the kept-state tests share: the state file's path, its bytes read
 // and written, and a window opened and closed as zelk and the user do.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the schedule window tests share: a loan to type, the schedule the
 // registers describe, and the window opened through its menu item.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture through Qt's own accessibility API, offscreen: the keypad
 // panel with the display and 39 buttons, their names, descriptions,
 // rectangles and press actions, the display's value and its announcements,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow diagram window offscreen: arrows found on the image (how
 // many, up or down, where on the time line), BEG moving the payments one
 // period earlier, the elision mark, the diagram following a store, BEG and

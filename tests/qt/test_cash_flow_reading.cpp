@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow diagram's reading offscreen: the caption saying which way
 // the money is drawn, the choice of reading turning the arrows and kept
 // while the registers change, and the window's place and size on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture at its defaults (100 %, indicators off, start state) is the
 // one the window had before zoom, indicators and accessibility came:
 // compared pixel for pixel with a checked-in rendering.

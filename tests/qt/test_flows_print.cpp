@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow worksheet on paper: printed to PDF and read back with
 // pdftotext, the rows and every result where the reader expects them.
 #include <QAction>

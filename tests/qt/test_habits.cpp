@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everyday desktop habits in the window: undo and redo of keys with the
 // Edit menu's texts, the tape's own text undo, Backspace, the decimal
 // comma, Quit, and the Keys window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window keeps its state: restored from the file, bad files set aside
 // with one message, --fresh ignoring the file. Every test has its own
 // empty XDG state folder.

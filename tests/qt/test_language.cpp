@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window in German, as LANGUAGE=de (set for this test) asks: the menus
 // and their items, and the texts composed below the toolkit, come
 // translated; the display, the tape and the keypad are the calculator's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys pressed with Ctrl, Alt or Meta on the keypad offscreen: at either end
 // of the zoom range they are shortcuts or nothing, never calculator keys.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy Number and Paste Number through the real clipboard, and the icon
 // the window, the About box and the installed files share.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture in the window's framebuffer offscreen: the colours of the
 // bezel, the display, the tape's frame and the keys pixel by pixel, the
 // rows the captions take, and the display text inside its window.

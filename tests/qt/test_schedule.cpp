@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amortization schedule window offscreen: its rows against the
 // schedule the AMORT key gives, a million periods opened on demand, the BEG
 // note, the paid-off row, yearly subtotals and the chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What leaves the schedule window: rows copied with the real clipboard,
 // the CSV export read back, and the printout to PDF read with pdftotext.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worksheet windows offscreen: the registers following keys, a day
 // count sent to X as typing would, and the cash-flow worksheet's cells,
 // results and kept rows across a restart.

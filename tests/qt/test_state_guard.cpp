@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window and other programs keeping one state: the lock held from start
 // to end, a file changed behind the window set aside and told once, and a
 // write when the desktop session ends.

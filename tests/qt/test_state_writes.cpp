@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window writes its state after changes, at most once a second, and at
 // once on closing; a write that fails is told once and the window runs on.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape in the window offscreen: the same lines as the headless tape,
 // the scroll bar's thumb and pages, the Edit commands with the real
 // clipboard and the Delete key, typing at the limit and the wheel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape to a file (Save Tape As) and to paper (Print Tape, printed to a
 // PDF and read back with pdftotext).
 #include <QAction>

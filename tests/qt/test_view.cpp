@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The View menu offscreen: its place and items, zoom steps that fit the
 // screen, the sharp zoomed picture with mouse and tape following, Ctrl
 // with the wheel, the indicator strip, and both remembered.

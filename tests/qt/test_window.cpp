@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window offscreen: mouse and keyboard on the keypad with the pressed
 // looks they draw, focus between keypad and tape, key assignments, the
 // About box and the menu texts.

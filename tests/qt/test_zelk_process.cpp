@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real zelk program, offscreen: --fresh leaves the kept state unread,
 // a plain start reads it, and a termination signal quits as closing the
 // window does, keeping the state; --help and --version need no display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window tests' shared set-up.
 #include "window_fixture.h"
 

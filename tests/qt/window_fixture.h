@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: the main window as zelk opens it, over
 // settings and state folders of the test program's own, with the usual
 // ways in (the picture widget, the calculator, typing, the tape, the menu

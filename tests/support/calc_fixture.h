@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh calculator with the headless front end, driven by key characters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting a comma-decimal locale for a test.
 #include "support/comma_locale.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A locale that writes decimals with a comma, for tests that must show the
 // calculator is not swayed by it. Made with localedef in a temporary
 // folder when the system has none compiled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a file atomically: the new content replaces the old, nothing is
 // left beside it, and a failed write keeps the old file and says why.
 #include "ui/atomic_file.h"

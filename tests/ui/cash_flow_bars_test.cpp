@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worksheet chart's bars: one per period, grouped when the periods
 // outnumber the bars, checked against the flows expanded period by period
 // and, for the largest worksheet, against the net present value.

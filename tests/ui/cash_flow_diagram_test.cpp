@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow diagram as drawn through a canvas that records its calls:
 // every arrow has its point, and the first and last periods are numbered
 // whatever n is.

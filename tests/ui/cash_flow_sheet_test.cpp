@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow worksheet's cell edits: each either applies whole or is
 // refused with a reason and the sheet unchanged; its CSV reads back.
 #include "ui/cash_flow_sheet.h"

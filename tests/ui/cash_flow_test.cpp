@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow model: arrows, directions, timing, elision, scaling and
 // the sentence for screen readers.
 #include "ui/cash_flow.h"

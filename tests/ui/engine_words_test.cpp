@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's words reach the translation tools, and the window's texts
 // composed below Qt follow an installed translator while zelk-batch's stay
 // English.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers for tables and charts: commas between groups of three digits,
 // and whole numbers rounded with halves away from zero.
 #include "ui/grouped_number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key help rows: every key once, typed by what the keyboard lookup says,
 // and the same facts in the text and man page forms.
 #include "ui/key_help.h"

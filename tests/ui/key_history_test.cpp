@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The undo history: every kind of key taken back and given again with the
 // calculator, the display and the tape exactly as they were, many steps
 // back and forth, a new key dropping what could be redone, and the bound.

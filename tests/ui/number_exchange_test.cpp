@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy Number and Paste Number.
 #include "ui/number_exchange.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the painter puts captions and lines, recorded on a canvas that
 // keeps every call: the positions the picture's edge cases name.
 #include <gtest/gtest.h>

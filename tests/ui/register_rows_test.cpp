@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registers as rows: they follow the keys, show the display's format,
 // and say why a mean or deviation cannot be had, without changing anything.
 #include "ui/register_rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The schedule's CSV: money in cents, rounded a half away from zero, always
 // as plain decimals with two places.
 #include "ui/schedule_csv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeping the state beside other programs: a file replaced or changed
 // behind us is set aside whole before we write, under a name never used
 // before; our own writes and a deleted file are no conflict.

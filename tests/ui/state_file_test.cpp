@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kept state: every field round-trips, every kind of bad file is
 // refused without touching the calculator, and a save of it never tears.
 #include "ui/state_file.h"

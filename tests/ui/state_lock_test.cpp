@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state's lock: one holder at a time, in this process or another,
 // waiting for a holder that lets go, and never held by a dead program.
 #include "ui/state_lock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape in its edit control: lines, the scroll counters, scroll
 // requests, the Edit commands and a full tape.
 #include "ui/tape.h"

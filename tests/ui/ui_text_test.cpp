@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's translator hook and the %n filler used by translated texts.
 #include "ui/ui_text.h"
 

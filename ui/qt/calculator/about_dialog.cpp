@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box's contents.
 #include "ui/qt/calculator/about_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: modal, closed by OK or Enter only.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Accessible keypad, keys and display, the factory that hands them out and
 // the announcements of display changes.
 #include "ui/qt/calculator/accessible_calc.h"

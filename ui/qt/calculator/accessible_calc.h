@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator picture for screen readers: the picture widget is a panel
 // named "Keypad" whose children are the display (accessible text named
 // "Display"), the 39 drawn keys as push buttons, then the tape and its

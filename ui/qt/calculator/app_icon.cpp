@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon: the checked-in 32 x 32 picture, and the window's icon at every
 // installed size from the resources the build renders (:/icons/SIZE.png).
 #include "ui/qt/calculator/app_icon.h"

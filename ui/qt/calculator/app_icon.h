@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's icon, drawn by the project.
 #pragma once
 

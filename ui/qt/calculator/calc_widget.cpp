@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator picture, its input handlers and its tape.
 #include "ui/qt/calculator/calc_widget.h"
 

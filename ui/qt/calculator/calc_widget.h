@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator picture with its tape: the framebuffer the picture is
 // drawn into, the mouse and keyboard handlers of the keypad, the tape's
 // text control and scroll bar, and the focus between keypad and tape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad's keyboard and the steps the history can take back: typed
 // characters, Backspace, the decimal comma, tape edits, undo and redo.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display's tooltip, answered for the picture widget.
 #include "ui/qt/calculator/error_tooltip.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // While the display shows " ERROR ", its tooltip says which error it is
 // and what failed.
 #pragma once

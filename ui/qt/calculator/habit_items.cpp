@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo, Redo, Quit and Help > Keys: menu rows and the texts that follow
 // the undo history.
 #include "ui/qt/calculator/habit_items.h"

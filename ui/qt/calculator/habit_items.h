@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu items of everyday desktop habits: Undo and Redo of key presses
 // in the Edit menu, Quit, and a Help menu with the Keys window.
 #pragma once

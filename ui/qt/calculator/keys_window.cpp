@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Keys window: two filtered tables and the stack primer.
 #include "ui/qt/calculator/keys_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Keys window: every key of the keypad with its plain, TOP and BOT
 // functions and the character that types it, every menu shortcut, a
 // filter over both, and how the stack works. Built on first use.

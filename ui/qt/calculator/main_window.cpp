@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's menus, each a table of its items.
 #include "ui/qt/calculator/main_window.h"
 

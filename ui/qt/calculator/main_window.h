@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the picture under a menu bar with the Edit, View and
 // About menus, their accelerators, the About box and the key-assignment
 // toggle.

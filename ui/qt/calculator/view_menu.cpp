@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zoom steps, Ctrl with the wheel, the indicator strip and their settings.
 #include "ui/qt/calculator/view_menu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The View menu: zoom in steps from 100 to 300 %, with Ctrl and the mouse
 // wheel too, and the indicators above the display. Both are remembered.
 // Later items (diagrams, schedules) go below a separator at its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Centring the window before it is shown and again when its frame is known.
 #include "ui/qt/calculator/window_centring.h"
 

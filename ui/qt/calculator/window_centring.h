@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placing a top-level window in the middle of its screen, frame included,
 // although the frame's size is known only once the window manager has it.
 #pragma once

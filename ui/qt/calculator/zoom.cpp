@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zoom steps and zoomed geometry.
 #include "ui/qt/calculator/zoom.h"
 

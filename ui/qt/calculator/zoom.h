@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The zoom steps of the picture and the arithmetic from client pixels to
 // zoomed widget pixels. The picture keeps its geometry in client pixels;
 // only the drawing resolution grows.

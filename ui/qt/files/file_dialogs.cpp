@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file and print dialogs and the folders they open in.
 #include "ui/qt/files/file_dialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save and print dialogs of the windows, made one way: a file of each
 // kind is offered where the last one of that kind went (the documents
 // folder at first), and printing to a PDF offers a name there too.

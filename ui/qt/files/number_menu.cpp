@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clipboard side of Copy Number and Paste Number.
 #include "ui/qt/files/number_menu.h"
 

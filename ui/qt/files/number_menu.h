@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy Number and Paste Number: X to and from other programs through the
 // clipboard, whatever the display shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The local socket that makes a second zelk hand over to the first.
 #include "ui/qt/files/single_instance.h"
 

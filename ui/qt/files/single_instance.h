@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One window per state file: a later start finds the window that keeps the
 // same file through a per-user local socket, brings it to the front, and ends.
 #pragma once

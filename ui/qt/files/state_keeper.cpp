@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the kept state at start and writing it back as the user works.
 #include "ui/qt/files/state_keeper.h"
 

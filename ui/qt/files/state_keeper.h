@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Continuous memory for the window: the kept state is read at start, and
 // written shortly after the calculator changes (at most once a second), when
 // the window closes and when the desktop session ends. The state's lock is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Save Tape As: the desktop's file dialog, then an atomic write.
 #include "ui/qt/files/tape_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape to a plain text file.
 #pragma once
 

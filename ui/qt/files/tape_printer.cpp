@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying out the tape on pages and the print dialog around it.
 #include "ui/qt/files/tape_printer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape on paper: a strip of paper in the tape's font, the lines
 // right-aligned as on screen, dated, over as many pages as it needs.
 #pragma once

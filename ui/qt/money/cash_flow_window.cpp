@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The diagram's widget and its window beside the calculator.
 #include "ui/qt/money/cash_flow_window.h"
 

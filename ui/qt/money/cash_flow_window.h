@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow diagram window beside the calculator: the diagram of the
 // five financial registers, following them live, sharp at the window's
 // zoom, read as a loan, savings or as typed as the user chooses, and said in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The finance engine's sentences as patterns: each is matched against the
 // English text, and its parts, themselves sentences or numbers, are
 // translated in turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reasons the finance engine gives for a result it cannot compute, in
 // the user's language: the engine below the window knows no translator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's widget: a framebuffer the size of the widget, drawn anew
 // for each schedule and size.
 #include "ui/qt/money/schedule_chart.h"

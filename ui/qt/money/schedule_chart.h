@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart under the schedule's table: the balance and the cumulative
 // interest over the periods, drawn by the Qt-free chart painter into the
 // widget's framebuffer.

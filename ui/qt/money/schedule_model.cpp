@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rows of the schedule table, computed a block at a time.
 #include "ui/qt/money/schedule_model.h"
 

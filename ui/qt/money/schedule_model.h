@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amortization schedule as a Qt table: rows computed on demand in
 // blocks and a few blocks kept, so a million periods open at once; with
 // yearly subtotals after every 12 periods when asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying out the schedule's rows on pages.
 #include "ui/qt/money/schedule_printer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amortization schedule on paper: a title, the column heads on every
 // page, the rows in the table's order, and the page number.
 #pragma once

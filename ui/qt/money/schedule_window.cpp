@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The schedule window and its commands.
 #include "ui/qt/money/schedule_window.h"
 

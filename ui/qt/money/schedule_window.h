@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amortization schedule window: what the loan is, a table of its
 // payments computed on demand, yearly subtotals on request, a chart of the
 // balance and the interest, and copy, CSV export and printing. It follows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resolving the picture's fonts once per process.
 #include "ui/qt/platform/canvas_fonts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three fonts of the picture: the small caption font, the key-cap
 // font and the display font (also the tape's), with where each puts its
 // baseline below the top of a text cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the picture with QPainter on an image.
 #include "ui/qt/platform/canvas_qt.h"
 

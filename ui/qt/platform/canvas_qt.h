@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas over an image: the window's framebuffer or an off-screen
 // face. Coordinates are client pixels; at a device pixel ratio above 1
 // the image holds more pixels and the picture stays sharp.

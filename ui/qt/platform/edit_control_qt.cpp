@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape's text control.
 #include "ui/qt/platform/edit_control_qt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape's text control over a QPlainTextEdit: right-aligned lines, no
 // wrapping and no scroll bar of its own. Indexes and lengths count a line
 // break as two characters (CR LF), as the tape's algorithms expect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The framebuffer of a drawn widget: made to the screen's pixel ratio and
 // the zoom, drawn through the canvas, copied to the screen.
 #include "ui/qt/platform/framebuffer_widget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A widget that shows a picture drawn through the calculator's canvas into
 // an image of its own, the framebuffer, at the screen's pixel ratio times
 // a zoom: lines and text stay sharp at every zoom step, and tests read the

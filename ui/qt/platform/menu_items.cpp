@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Making a menu item from its row.
 #include "ui/qt/platform/menu_items.h"
 

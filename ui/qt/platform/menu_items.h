@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu items made one way: a row of a small table per item, with the
 // action's object name, its text, its accelerators and what it does. The
 // accelerators act wherever the focus is in the window.

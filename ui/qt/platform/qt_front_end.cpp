@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display text into the picture, tape lines into the tape.
 #include "ui/qt/platform/qt_front_end.h"
 

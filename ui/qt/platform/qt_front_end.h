@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's side of the display and tape hooks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A signal handler may do almost nothing: it writes one byte into a pipe,
 // and the event loop, seeing the byte, quits the application.
 #include "ui/qt/platform/quit_on_signal.h"

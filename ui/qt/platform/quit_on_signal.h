@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Termination signals (logging out, kill, Ctrl+C in a terminal) end the
 // program through its event loop, so that it quits as when the window is
 // closed and keeps its state.

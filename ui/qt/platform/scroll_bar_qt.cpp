@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning the bar's actions into the tape's scroll requests.
 #include "ui/qt/platform/scroll_bar_qt.h"
 

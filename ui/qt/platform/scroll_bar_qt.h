@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tape's vertical scroll bar. It never moves its thumb by itself: each
 // request goes to a handler, which sets the position.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Translations are compiled into the program (resources :/i18n/zelk_LANG.qm),
 // so an uninstalled build and the tests read the same ones as a package.
 #include "ui/qt/platform/translations.h"

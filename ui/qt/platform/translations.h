@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's texts in the user's language: Zelk's own translation and
 // the toolkit's, chosen from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
 #pragma once

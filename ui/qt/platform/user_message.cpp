@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The box that tells the user what went wrong.
 #include "ui/qt/platform/user_message.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One sentence for the user in a small box that does not stop the window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow worksheet's rows from the clipboard and CSV files, to CSV
 // and on paper.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow worksheet: its table, rates and results.
 #include "ui/qt/sheets/cash_flows_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow worksheet beside the calculator: a table of flows (amount
 // and count) typed, pasted or read from CSV, the rates, and NPV, NFV, the
 // IRRs, MIRR and discounted payback, each to X; a chart, CSV and print.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date field: reading the text, the note and the calendar popup.
 #include "ui/qt/sheets/date_field.h"
 

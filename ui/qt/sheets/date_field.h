@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One date typed as YYYY-MM-DD or picked from a calendar, with a note
 // beside it: the day of the week, or what is wrong with the text.
 #pragma once

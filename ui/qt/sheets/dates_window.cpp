@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dates window's two worksheets.
 #include "ui/qt/sheets/dates_window.h"
 

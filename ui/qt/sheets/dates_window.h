@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dates window beside the calculator: the days between two dates,
 // actual and on the 30/360 basis, and a date plus or minus a number of
 // days, each date with its day of the week. The day counts go to X.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the flows' bars and their running discounted sum.
 #include "ui/qt/sheets/flow_chart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cash-flow worksheet's chart: a bar for each period (its flow,
 // received up, paid down), or for each group of periods when they do not
 // fit, and the running discounted sum at each bar's end as a line, drawn

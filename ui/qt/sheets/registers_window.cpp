@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registers table and its Copy command.
 #include "ui/qt/sheets/registers_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registers window beside the calculator: every register with its
 // name, alias and value in the display's format, following each key, the
 // full value in a tooltip and on the clipboard by Copy. It changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worksheet items of the View menu.
 #include "ui/qt/sheets/sheet_menu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The View menu's items for the worksheet windows: registers, dates and
 // cash flows, each window made the first time it is opened.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sending results to X and placing the worksheet windows.
 #include "ui/qt/sheets/sheet_window.h"
 

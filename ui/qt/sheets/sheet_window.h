@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the worksheet windows beside the calculator share: a result sent
 // to X as if typed, and the window placed beside the calculator.
 #pragma once
