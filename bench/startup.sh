@@ -19,11 +19,23 @@ trap 'kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$disp XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Prints "milliseconds kib" for one start of the program.
+# Prints "milliseconds kib" for one start of the program. The display's
+# socket can refuse a connection while the poll below opens many; a start
+# that could not reach the display is tried again, up to three times.
 measure() {
+  local tries
+  for tries in 1 2 3; do
+    measure_once "$@" && return 0
+    grep -q "could not connect to display" "$work/last" || break
+  done
+  cat "$work/last" >&2
+  exit 1
+}
+
+measure_once() {
   local start end pid wid=""
   start=$(date +%s%N)
-  "$@" >/dev/null 2>>"$work/stderr" &
+  "$@" >/dev/null 2>"$work/last" &
   pid=$!
   # A short pause between looks keeps the poll from taking the processor
   # the program needs to start.
@@ -31,8 +43,8 @@ measure() {
     sleep 0.005
     if ! kill -0 "$pid" 2>/dev/null || (($(date +%s%N) - start > 20000000000)); then
       wait "$pid" 2>/dev/null
-      echo "$* showed no window (exit status $?)" >&2
-      exit 1
+      echo "$* showed no window (exit status $?)" >>"$work/last"
+      return 1
     fi
     wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
   done

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace zelk {
@@ -15,6 +15,8 @@ namespace zelk {
 class SingleInstance final : public QObject {
  public:
   explicit SingleInstance(const QString& statePath, QObject* parent = nullptr);
+  // Stops listening and removes the socket.
+  ~SingleInstance() override;
 
   // The socket's full path: $XDG_RUNTIME_DIR (or the temporary folder, with
   // the user's id) and a hash of the state file's canonical path.
@@ -32,8 +34,13 @@ class SingleInstance final : public QObject {
   const QString& socketPath() const { return socketPath_; }
 
  private:
+  // A later start wrote to the listening socket: answer each whole line.
+  void acceptStarts();
+
   QString socketPath_;
-  QLocalServer* server_ = nullptr;
+  int listener_ = -1;
+  QSocketNotifier* notifier_ = nullptr;
+  std::function<void()> onRaise_;
 };
 
 // Shows `window` unminimized, raised and active.
