@@ -42,7 +42,9 @@ void runKey(benchmark::State& state, const Fin& f, double x, bool beg, bool solv
     X(calc) = x;
     calc.dispatch.gFinStoCalc = solve ? 2 : 0;
     pressKeys(calc, keys);
-    benchmark::DoNotOptimize(X(calc));
+    // The calculator's memory counts as read; DoNotOptimize on X itself, a
+    // double held in a register, can leave X clobbered in an optimized build.
+    benchmark::ClobberMemory();
   }
   if ((calc.display.gMsgActive != 0) != expectError) {
     state.SkipWithError(expectError ? "expected an error" : calc.display.lastErrorReason);
