@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/keypad_table.h"
@@ -38,12 +38,38 @@ TEST(EngineWords, EveryWordOfTheKeypadTableIsMarked) {
   }
 }
 
-// The reasons are literals at each DISPLAYERRMSG in the engine's sources,
-// possibly split over several adjacent literals.
+// The reasons given at each DISPLAYERRMSG(calc, code, "..." "...") in
+// `source`: the third argument, one or more adjacent string literals.
+std::vector<std::string> reasonsIn(const std::string& source) {
+  std::vector<std::string> reasons;
+  const std::string call = "DISPLAYERRMSG(";
+  for (size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1)) {
+    size_t p = at + call.size();
+    // Past the calculator and the error code.
+    for (int commas = 0; commas < 2 && p < source.size(); ++p) {
+      if (source[p] == ',') ++commas;
+      if (source[p] == ')' || source[p] == ';') break;
+    }
+    std::string reason;
+    bool any = false;
+    while (p < source.size()) {
+      while (p < source.size() && std::isspace(static_cast<unsigned char>(source[p]))) ++p;
+      if (p >= source.size() || source[p] != '"') break;
+      const size_t close = source.find('"', p + 1);
+      if (close == std::string::npos) break;
+      reason += source.substr(p + 1, close - p - 1);
+      any = true;
+      p = close + 1;
+    }
+    if (any && p < source.size() && source[p] == ')') reasons.push_back(reason);
+  }
+  return reasons;
+}
+
 TEST(EngineWords, EveryErrorReasonInTheSourcesIsMarked) {
   const std::filesystem::path root = std::filesystem::path(ZELK_TEST_DATA_DIR) / ".." / "..";
-  const std::regex call(R"re(DISPLAYERRMSG\(\s*\w+\s*,\s*[\w:]+\s*,\s*((?:"[^"]*"\s*)+)\))re");
-  const std::regex literal(R"re("([^"]*)")re");
+  EXPECT_EQ(reasonsIn(R"(DISPLAYERRMSG(calc, E_X, "no " "payment"); DISPLAYERRMSG(c, k, r);)"),
+            std::vector<std::string>{"no payment"});
   int found = 0;
   for (const char* folder : {"engine", "finance", "mathstat", "keys"}) {
     for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
@@ -51,13 +77,7 @@ TEST(EngineWords, EveryErrorReasonInTheSourcesIsMarked) {
       std::ifstream in(entry.path());
       std::stringstream text;
       text << in.rdbuf();
-      const std::string source = text.str();
-      for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m) {
-        std::string reason;
-        const std::string parts = (*m)[1];
-        for (std::sregex_iterator p(parts.begin(), parts.end(), literal); p != end; ++p) {
-          reason += (*p)[1];
-        }
+      for (const std::string& reason : reasonsIn(text.str())) {
         ++found;
         EXPECT_TRUE(marked(markedErrorReasons(), reason.c_str()))
             << reason << " in " << entry.path();
