@@ -54,6 +54,16 @@ class FlowsPrintTest : public QObject, KeptStateFixture {
         .replace(QChar(0xFB01), QStringLiteral("fi"));
   }
 
+  // The worksheet printed to the PDF `name` in the test's folder and read
+  // back; empty when printing failed.
+  QString printedText(zelk::CashFlowsWindow& cf, const char* name) {
+    const QString pdf = folder(QString::fromLatin1(name));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return cf.printTo(printer) ? pdfText(pdf) : QString();
+  }
+
   // The number after "NAME: " in the printout.
   static double printed(const QString& text, const char* name) {
     const QRegularExpression re(QStringLiteral("\\b%1: (\\S+)").arg(QLatin1String(name)));
@@ -73,12 +83,8 @@ class FlowsPrintTest : public QObject, KeptStateFixture {
     open(false);
     zelk::CashFlowsWindow* cf = sheet();
     QVERIFY(cf != nullptr);
-    const QString pdf = folder(QStringLiteral("flows.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QVERIFY(cf->printTo(printer));
-    const QString text = pdfText(pdf);
+    const QString text = printedText(*cf, "flows.pdf");
+    QVERIFY(!text.isEmpty());
 
     QVERIFY2(text.contains(QStringLiteral("Cash flows at %1 % per period").arg(shown(kRate))),
              qPrintable(text));
@@ -119,12 +125,8 @@ class FlowsPrintTest : public QObject, KeptStateFixture {
     zelk::CashFlowsWindow* cf = sheet();
     QVERIFY(cf != nullptr);
     QVERIFY(cf->takeRows(QStringLiteral("100\n250,4\n"), QString()));  // nothing paid
-    const QString pdf = folder(QStringLiteral("received.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QVERIFY(cf->printTo(printer));
-    const QString text = pdfText(pdf);
+    const QString text = printedText(*cf, "received.pdf");
+    QVERIFY(!text.isEmpty());
     for (const char* name : {"IRR", "MIRR", "PAYBACK"}) {
       const QRegularExpression dash(QStringLiteral("\\b%1: -\\s*$").arg(QLatin1String(name)),
                                     QRegularExpression::MultilineOption);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/calc_fixture.h"
+#include "support/null_canvas.h"
 #include "ui/cash_flow_painter.h"
 
 namespace zelk::test {
@@ -19,9 +20,8 @@ struct Triangle {
 
 // Measures every byte as 8 pixels, wider than the window's LED font, and
 // records texts and triangles.
-class DiagramCanvas final : public Canvas {
+class DiagramCanvas final : public NullCanvas {
  public:
-  void fillRect(const Rect&, Color) override {}
   void fillTriangle(PointF a, PointF b, PointF c, Color) override {
     triangles.push_back({a, b, c});
   }
@@ -29,13 +29,6 @@ class DiagramCanvas final : public Canvas {
     texts.push_back({std::string(s), {x, y, x + textExtent(CanvasFont::LED, s), y + 13}});
   }
   int textExtent(CanvasFont, std::string_view s) override { return 8 * static_cast<int>(s.size()); }
-  void copyRect(int, int, int, int, int, int) override {}
-  std::unique_ptr<Canvas> createCompatible(int, int) override {
-    return std::make_unique<DiagramCanvas>();
-  }
-  void copyFrom(Canvas&, int, int, int, int, int, int) override {}
-  void setClip(const Rect&) override {}
-  void clearClip() override {}
 
   const Rect* find(const std::string& s) const {
     for (const auto& [text, at] : texts)
@@ -120,18 +113,9 @@ TEST_F(CalcTest, EveryArrowHasAPointNineWideAtItsTip) {
 
 // A canvas that cannot blend: the triangle is the pixels whose centres lie
 // inside it, row by row.
-class FillCanvas final : public Canvas {
+class FillCanvas final : public NullCanvas {
  public:
   void fillRect(const Rect& r, Color) override { rows.push_back(r); }
-  void textOut(int, int, CanvasFont, std::string_view) override {}
-  int textExtent(CanvasFont, std::string_view) override { return 0; }
-  void copyRect(int, int, int, int, int, int) override {}
-  std::unique_ptr<Canvas> createCompatible(int, int) override {
-    return std::make_unique<FillCanvas>();
-  }
-  void copyFrom(Canvas&, int, int, int, int, int, int) override {}
-  void setClip(const Rect&) override {}
-  void clearClip() override {}
   std::vector<Rect> rows;
 };
 

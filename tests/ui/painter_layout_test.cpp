@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
+#include "support/null_canvas.h"
 #include "ui/headless_front_end.h"
 #include "ui/painter.h"
 
@@ -23,20 +24,13 @@ struct TextCall {
 
 // Measures every character (every byte) as 5 pixels and records text and
 // fills.
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas final : public NullCanvas {
  public:
   void fillRect(const Rect& r, Color c) override { fills.push_back({r, c}); }
   void textOut(int x, int y, CanvasFont f, std::string_view s) override {
     texts.push_back({x, y, f, std::string(s)});
   }
   int textExtent(CanvasFont, std::string_view s) override { return 5 * static_cast<int>(s.size()); }
-  void copyRect(int, int, int, int, int, int) override {}
-  std::unique_ptr<Canvas> createCompatible(int, int) override {
-    return std::make_unique<RecordingCanvas>();
-  }
-  void copyFrom(Canvas&, int, int, int, int, int, int) override {}
-  void setClip(const Rect&) override {}
-  void clearClip() override {}
 
   const TextCall* find(const std::string& s) const {
     for (const TextCall& t : texts) {
