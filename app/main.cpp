@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "engine/mathlib.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/files/single_instance.h"
 #include "ui/qt/files/state_keeper.h"
 #include "ui/qt/platform/quit_on_signal.h"
 #include "ui/qt/platform/translations.h"
+#include "ui/qt/window/main_window.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
 
   zelk::MainWindow window;
   instance.listen([&window] { zelk::bringToFront(window); });
-  zelk::StateKeeper keeper(window.calc(), statePath);
+  zelk::StateKeeper keeper(window.document(), window, statePath);
   keeper.keepFlows(window.cashFlows());
   window.centreOnScreen();
   window.show();

@@ -8,9 +8,9 @@
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "finance/amortization_schedule.h"
-#include "ui/headless_front_end.h"
-#include "ui/json_text.h"
-#include "ui/schedule_csv.h"
+#include "ui/calculator/headless_front_end.h"
+#include "ui/money/schedule_csv.h"
+#include "ui/text/json_text.h"
 
 namespace zelk {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "ui/kept_state_file.h"
+#include "ui/files/kept_state_file.h"
 
 namespace zelk {
 

@@ -11,7 +11,7 @@
 #include "engine/mathlib.h"
 #include "finance/cash_flow_file.h"
 #include "finance/cash_flows.h"
-#include "ui/json_text.h"
+#include "ui/text/json_text.h"
 
 namespace zelk {
 

@@ -14,11 +14,11 @@
 #include "finance/amortization_schedule.h"
 #include "keys/dispatcher.h"
 #include "keys/key_feeder.h"
-#include "ui/atomic_file.h"
-#include "ui/headless_front_end.h"
-#include "ui/kept_state_file.h"
-#include "ui/key_help.h"
-#include "ui/state_file.h"
+#include "ui/calculator/headless_front_end.h"
+#include "ui/files/atomic_file.h"
+#include "ui/files/kept_state_file.h"
+#include "ui/files/state_file.h"
+#include "ui/text/key_help.h"
 
 namespace {
 

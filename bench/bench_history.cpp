@@ -8,8 +8,8 @@
 
 #include "engine/calculator.h"
 #include "engine/keypad_table.h"
-#include "ui/headless_front_end.h"
-#include "ui/key_history.h"
+#include "ui/calculator/headless_front_end.h"
+#include "ui/calculator/undo_history.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Rig {
   }
   zelk::HeadlessFrontEnd fe;
   zelk::Calculator calc;
-  zelk::KeyHistory history{calc, fe.tape(), fe.edit()};
+  zelk::UndoHistory history{calc, fe.tape(), fe.edit()};
 };
 
 void BM_KeysWithHistory(benchmark::State& state) {
@@ -61,7 +61,7 @@ void BM_HistoryMemory(benchmark::State& state) {
   int steps = 0;
   for (auto _ : state) {
     Rig r;
-    for (int n = 0; n < 3 * zelk::KeyHistory::kDefaultDepth; ++n)
+    for (int n = 0; n < 3 * zelk::UndoHistory::kDefaultDepth; ++n)
       r.history.pressKey(kBill[static_cast<size_t>(n) % kBill.size()]);
     bytes = r.history.memoryBytes();
     steps = r.history.undoCount();

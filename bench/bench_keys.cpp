@@ -10,7 +10,7 @@
 #include "engine/calculator.h"
 #include "engine/keypad_table.h"
 #include "keys/dispatcher.h"
-#include "ui/headless_front_end.h"
+#include "ui/calculator/headless_front_end.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/mathlib.h"
 #include "keys/dispatcher.h"
 #include "keys/key_feeder.h"
-#include "ui/headless_front_end.h"
+#include "ui/calculator/headless_front_end.h"
 
 namespace {
 

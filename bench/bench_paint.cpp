@@ -5,8 +5,9 @@
 #include <QApplication>
 
 #include "engine/display.h"
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ zelk::CalcWidget& widget() {
     return new QApplication(argc, argv);
   }();
   (void)app;
-  static zelk::CalcWidget w;
+  static zelk::CalculatorDocument doc;
+  static zelk::CalcWidget w(doc);
   return w;
 }
 
@@ -34,7 +36,7 @@ BENCHMARK(BM_DrawParts)->Unit(benchmark::kMicrosecond);
 void BM_DrawLedOnly(benchmark::State& state) {
   zelk::CalcWidget& w = widget();
   for (auto _ : state) {
-    zelk::DRAWLEDONLY(w.calculator());
+    zelk::DRAWLEDONLY(w.document().calculator());
   }
 }
 BENCHMARK(BM_DrawLedOnly)->Unit(benchmark::kMicrosecond);

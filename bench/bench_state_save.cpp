@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "ui/atomic_file.h"
-#include "ui/state_file.h"
+#include "ui/files/atomic_file.h"
+#include "ui/files/state_file.h"
 
 namespace {
 

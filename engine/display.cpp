@@ -40,13 +40,9 @@ static int formatValue(const DisplayState& display, double x, char* out, size_t 
   // The borders belong to fixed point at 1 and -1, to scientific at 1e9.
   if (x == 0) {
     format = display.wFormat;
-  } else if (x >= 1000000000.0f) {
+  } else if (x >= 1000000000.0f || x <= -1000000000.0) {
     format = kScientificFormat;
-  } else if (x <= -1000000000.0) {
-    format = kScientificFormat;
-  } else if (x >= 1.0) {
-    format = display.wFormat;
-  } else if (x <= -1.0) {
+  } else if (x >= 1.0 || x <= -1.0) {
     format = display.wFormat;
   }
   return formatInCLocale(out, size, format, x);
@@ -125,10 +121,14 @@ void DISPLAYERRMSG(Calculator& calc, ErrorNumber number, const char* reason) {
   calc.display.lastErrorReason = reason != nullptr ? reason : "";
 }
 
-std::string displayText(Calculator& calc) {
+std::string displayText(const Calculator& calc) {
   if (calc.display.gMsgActive != 0) return std::string(leading(calc, kErrorTextWidth));
-  formatDisplayString(calc);
-  return std::string(leading(calc, kDisplayWidth));
+  if (calc.entry.gInputActive == 1 || calc.dispatch.gPromptFlag != 0) {
+    return std::string(leading(calc, kDisplayWidth));
+  }
+  char text[kLEDStrSize];
+  formatValue(calc.display, calc.regs.gStackRegs[0].gRegister, text, sizeof text);
+  return std::string(text, strnlen(text, kDisplayWidth));
 }
 
 }  // namespace zelk

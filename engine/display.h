@@ -31,9 +31,9 @@ void formatDisplayString(Calculator& calc);
 // `value` as the display would show it, without leading blanks (the
 // whole text, also where the display cuts it at 14 characters).
 std::string formatForDisplay(const Calculator& calc, double value);
-// What a repaint of the display would show now: the 7-character error
-// text while an error is up, else the 14 display characters (formatted
-// afresh from X unless a number or a prompt is being typed).
-std::string displayText(Calculator& calc);
+// What a repaint of the display shows now: the 7-character error text
+// while an error is up, else the 14 display characters (formatted afresh
+// from X unless a number or a prompt is being typed). Changes nothing.
+std::string displayText(const Calculator& calc);
 
 }  // namespace zelk

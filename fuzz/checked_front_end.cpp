@@ -6,7 +6,7 @@
 
 #include "engine/calculator.h"
 #include "fuzz/failure.h"
-#include "ui/headless_front_end.h"
+#include "ui/calculator/headless_front_end.h"
 
 namespace zelk::fuzz {
 

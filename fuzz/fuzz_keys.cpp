@@ -23,7 +23,7 @@
 #include "fuzz/failure.h"
 #include "fuzz/invariants.h"
 #include "keys/dispatcher.h"
-#include "ui/headless_front_end.h"
+#include "ui/calculator/headless_front_end.h"
 
 namespace zelk::fuzz {
 

@@ -10,8 +10,8 @@
 #include "engine/display.h"
 #include "fuzz/checked_front_end.h"
 #include "fuzz/failure.h"
-#include "ui/headless_front_end.h"
-#include "ui/tape.h"
+#include "ui/calculator/headless_front_end.h"
+#include "ui/calculator/tape.h"
 
 namespace zelk::fuzz {
 

@@ -127,116 +127,6 @@
     </message>
 </context>
 <context>
-    <name>CashFlow</name>
-    <message>
-        <source>as typed: received positive, paid negative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>as a loan: PV received, payments and FV paid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>as savings: payments paid, FV received</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n is not a positive whole number of periods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 % per period</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No cash flow yet: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Receive %1 now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pay %1 now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 period</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 periods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no payments over %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>receive %1 at the beginning of each of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pay %1 at the beginning of each of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>receive %1 at the end of each of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pay %1 at the end of each of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 at the end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>receive %1 at the end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pay %1 at the end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1; %2 at %3; %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CashFlowPainter</name>
-    <message>
-        <source>1 payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 payments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawn %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatically drawn %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BEG: payments at the beginning of each period</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>END: payments at the end of each period</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CashFlowSheet</name>
     <message>
         <source>there is no row %1</source>
@@ -260,44 +150,6 @@
     </message>
     <message>
         <source>a worksheet holds at most %1 rows</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CashFlowView</name>
-    <message>
-        <source>Cash-flow diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CashFlowWindow</name>
-    <message>
-        <source>Cash-Flow Diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>As typed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Reading:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -667,6 +519,154 @@
     </message>
     <message>
         <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Diagram</name>
+    <message>
+        <source>as typed: received positive, paid negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as a loan: PV received, payments and FV paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as savings: payments paid, FV received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n is not a positive whole number of periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cash flow yet: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive %1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay %1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no payments over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receive %1 at the beginning of each of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pay %1 at the beginning of each of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receive %1 at the end of each of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pay %1 at the end of each of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receive %1 at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pay %1 at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 at %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiagramPainter</name>
+    <message>
+        <source>1 payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically drawn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BEG: payments at the beginning of each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>END: payments at the end of each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiagramView</name>
+    <message>
+        <source>Cash-flow diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Cash-Flow Diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

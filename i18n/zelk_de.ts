@@ -127,116 +127,6 @@
     </message>
 </context>
 <context>
-    <name>CashFlow</name>
-    <message>
-        <source>as typed: received positive, paid negative</source>
-        <translation>wie eingegeben: Erhaltenes positiv, Gezahltes negativ</translation>
-    </message>
-    <message>
-        <source>as a loan: PV received, payments and FV paid</source>
-        <translation>als Darlehen: PV erhalten, Raten und FV gezahlt</translation>
-    </message>
-    <message>
-        <source>as savings: payments paid, FV received</source>
-        <translation>als Sparplan: Raten gezahlt, FV erhalten</translation>
-    </message>
-    <message>
-        <source>n is not a positive whole number of periods</source>
-        <translation>n ist keine positive ganze Zahl von Perioden</translation>
-    </message>
-    <message>
-        <source>%1 % per period</source>
-        <translation>%1 % pro Periode</translation>
-    </message>
-    <message>
-        <source>No cash flow yet: %1.</source>
-        <translation>Noch kein Zahlungsstrom: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing now</source>
-        <translation>Jetzt nichts</translation>
-    </message>
-    <message>
-        <source>Receive %1 now</source>
-        <translation>Jetzt %1 erhalten</translation>
-    </message>
-    <message>
-        <source>Pay %1 now</source>
-        <translation>Jetzt %1 zahlen</translation>
-    </message>
-    <message>
-        <source>1 period</source>
-        <translation>1 Periode</translation>
-    </message>
-    <message>
-        <source>%1 periods</source>
-        <translation>%1 Perioden</translation>
-    </message>
-    <message>
-        <source>no payments over %1</source>
-        <translation>%1 lang keine Raten</translation>
-    </message>
-    <message>
-        <source>receive %1 at the beginning of each of %2</source>
-        <translation>%2 lang jeweils zu Beginn %1 erhalten</translation>
-    </message>
-    <message>
-        <source>pay %1 at the beginning of each of %2</source>
-        <translation>%2 lang jeweils zu Beginn %1 zahlen</translation>
-    </message>
-    <message>
-        <source>receive %1 at the end of each of %2</source>
-        <translation>%2 lang jeweils am Ende %1 erhalten</translation>
-    </message>
-    <message>
-        <source>pay %1 at the end of each of %2</source>
-        <translation>%2 lang jeweils am Ende %1 zahlen</translation>
-    </message>
-    <message>
-        <source>%1 at the end</source>
-        <translation>am Ende %1</translation>
-    </message>
-    <message>
-        <source>receive %1 at the end</source>
-        <translation>am Ende %1 erhalten</translation>
-    </message>
-    <message>
-        <source>pay %1 at the end</source>
-        <translation>am Ende %1 zahlen</translation>
-    </message>
-    <message>
-        <source>%1; %2 at %3; %4</source>
-        <translation>%1; %2, bei %3; %4</translation>
-    </message>
-</context>
-<context>
-    <name>CashFlowPainter</name>
-    <message>
-        <source>1 payment</source>
-        <translation>1 Rate</translation>
-    </message>
-    <message>
-        <source>%1 payments</source>
-        <translation>%1 Raten</translation>
-    </message>
-    <message>
-        <source>Drawn %1</source>
-        <translation>Gezeichnet %1</translation>
-    </message>
-    <message>
-        <source>Automatically drawn %1</source>
-        <translation>Automatisch gezeichnet %1</translation>
-    </message>
-    <message>
-        <source>BEG: payments at the beginning of each period</source>
-        <translation>BEG: Raten zu Beginn jeder Periode</translation>
-    </message>
-    <message>
-        <source>END: payments at the end of each period</source>
-        <translation>END: Raten am Ende jeder Periode</translation>
-    </message>
-</context>
-<context>
     <name>CashFlowSheet</name>
     <message>
         <source>there is no row %1</source>
@@ -261,44 +151,6 @@
     <message>
         <source>a worksheet holds at most %1 rows</source>
         <translation>ein Arbeitsblatt fasst höchstens %1 Zeilen</translation>
-    </message>
-</context>
-<context>
-    <name>CashFlowView</name>
-    <message>
-        <source>Cash-flow diagram</source>
-        <translation>Zahlungsstrom-Diagramm</translation>
-    </message>
-</context>
-<context>
-    <name>CashFlowWindow</name>
-    <message>
-        <source>Cash-Flow Diagram</source>
-        <translation>Zahlungsstrom-Diagramm</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>As typed</source>
-        <translation>Wie eingegeben</translation>
-    </message>
-    <message>
-        <source>Loan</source>
-        <translation>Darlehen</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Sparplan</translation>
-    </message>
-    <message>
-        <source>Reading</source>
-        <translation>Lesart</translation>
-    </message>
-    <message>
-        <source>&amp;Reading:</source>
-        <translation>&amp;Lesart:</translation>
     </message>
 </context>
 <context>
@@ -668,6 +520,154 @@
     <message>
         <source>%1, %2</source>
         <translation>%2, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Diagram</name>
+    <message>
+        <source>as typed: received positive, paid negative</source>
+        <translation>wie eingegeben: Erhaltenes positiv, Gezahltes negativ</translation>
+    </message>
+    <message>
+        <source>as a loan: PV received, payments and FV paid</source>
+        <translation>als Darlehen: PV erhalten, Raten und FV gezahlt</translation>
+    </message>
+    <message>
+        <source>as savings: payments paid, FV received</source>
+        <translation>als Sparplan: Raten gezahlt, FV erhalten</translation>
+    </message>
+    <message>
+        <source>n is not a positive whole number of periods</source>
+        <translation>n ist keine positive ganze Zahl von Perioden</translation>
+    </message>
+    <message>
+        <source>%1 % per period</source>
+        <translation>%1 % pro Periode</translation>
+    </message>
+    <message>
+        <source>No cash flow yet: %1.</source>
+        <translation>Noch kein Zahlungsstrom: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing now</source>
+        <translation>Jetzt nichts</translation>
+    </message>
+    <message>
+        <source>Receive %1 now</source>
+        <translation>Jetzt %1 erhalten</translation>
+    </message>
+    <message>
+        <source>Pay %1 now</source>
+        <translation>Jetzt %1 zahlen</translation>
+    </message>
+    <message>
+        <source>1 period</source>
+        <translation>1 Periode</translation>
+    </message>
+    <message>
+        <source>%1 periods</source>
+        <translation>%1 Perioden</translation>
+    </message>
+    <message>
+        <source>no payments over %1</source>
+        <translation>%1 lang keine Raten</translation>
+    </message>
+    <message>
+        <source>receive %1 at the beginning of each of %2</source>
+        <translation>%2 lang jeweils zu Beginn %1 erhalten</translation>
+    </message>
+    <message>
+        <source>pay %1 at the beginning of each of %2</source>
+        <translation>%2 lang jeweils zu Beginn %1 zahlen</translation>
+    </message>
+    <message>
+        <source>receive %1 at the end of each of %2</source>
+        <translation>%2 lang jeweils am Ende %1 erhalten</translation>
+    </message>
+    <message>
+        <source>pay %1 at the end of each of %2</source>
+        <translation>%2 lang jeweils am Ende %1 zahlen</translation>
+    </message>
+    <message>
+        <source>%1 at the end</source>
+        <translation>am Ende %1</translation>
+    </message>
+    <message>
+        <source>receive %1 at the end</source>
+        <translation>am Ende %1 erhalten</translation>
+    </message>
+    <message>
+        <source>pay %1 at the end</source>
+        <translation>am Ende %1 zahlen</translation>
+    </message>
+    <message>
+        <source>%1; %2 at %3; %4</source>
+        <translation>%1; %2, bei %3; %4</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramPainter</name>
+    <message>
+        <source>1 payment</source>
+        <translation>1 Rate</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 Raten</translation>
+    </message>
+    <message>
+        <source>Drawn %1</source>
+        <translation>Gezeichnet %1</translation>
+    </message>
+    <message>
+        <source>Automatically drawn %1</source>
+        <translation>Automatisch gezeichnet %1</translation>
+    </message>
+    <message>
+        <source>BEG: payments at the beginning of each period</source>
+        <translation>BEG: Raten zu Beginn jeder Periode</translation>
+    </message>
+    <message>
+        <source>END: payments at the end of each period</source>
+        <translation>END: Raten am Ende jeder Periode</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramView</name>
+    <message>
+        <source>Cash-flow diagram</source>
+        <translation>Zahlungsstrom-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Cash-Flow Diagram</source>
+        <translation>Zahlungsstrom-Diagramm</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>As typed</source>
+        <translation>Wie eingegeben</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Sparplan</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesart</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Lesart:</translation>
     </message>
 </context>
 <context>

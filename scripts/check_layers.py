@@ -7,6 +7,11 @@ the two "layers" marks: one line per layer, the top first; folders on one
 line are neighbours and include nothing of each other. A file may include
 its own folder and any folder on a lower line, nothing else.
 
+A folder split into rooms (ui/, ui/qt/) holds no source file outside
+them, and the keypad widget's header is included only by the rooms that
+own the widget: the windows above them reach the calculator through the
+document.
+
     check_layers.py [ROOT]       checks the tree at ROOT (default: here)
     check_layers.py --self-test  shows that a wrong include is caught
 """
@@ -18,6 +23,8 @@ import sys
 import tempfile
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# Headers that only some rooms may include, and those rooms.
+PRIVATE = {"ui/qt/calculator/calc_widget.h": ("ui/qt/calculator", "ui/qt/window")}
 
 
 def read_layers(root):
@@ -54,13 +61,30 @@ def violations(root, ranks):
                 here = folder_of(path, ranks)
                 text = open(os.path.join(root, path), encoding="utf-8").read()
                 for m in INCLUDE.finditer(text):
+                    line = text.count("\n", 0, m.start()) + 1
+                    owners = PRIVATE.get(m.group(1))
+                    if owners is not None and here not in owners:
+                        found.append(f"{path}:{line}: {here}/ includes {m.group(1)}, "
+                                     f"which only {' and '.join(o + '/' for o in owners)} may")
                     there = folder_of(m.group(1), ranks)
                     if there is None or there == here:
                         continue
                     if ranks[there] >= ranks[here]:
-                        line = text.count("\n", 0, m.start()) + 1
                         found.append(f"{path}:{line}: {here}/ includes {m.group(1)} "
                                      f"({there}/ is not below it)")
+    return found + outside_rooms(root, ranks)
+
+
+def outside_rooms(root, ranks):
+    """Source files in a folder that is split into rooms but in none of them."""
+    found = []
+    parents = {os.path.dirname(f) for f in ranks if "/" in f} - set(ranks)
+    for parent in sorted(parents):
+        for dirpath, _, files in os.walk(os.path.join(root, parent)):
+            for name in sorted(files):
+                path = os.path.relpath(os.path.join(dirpath, name), root)
+                if name.endswith((".h", ".cpp")) and folder_of(path, ranks) is None:
+                    found.append(f"{path}: in {parent}/ but in none of its rooms")
     return found
 
 
@@ -79,7 +103,13 @@ def self_test(root):
     """A copy of the tree with one include added the wrong way must fail."""
     cases = [("engine/calculator.cpp", '#include "keys/dispatcher.h"'),
              ("finance/tvm.cpp", '#include "mathstat/statistics.h"'),
-             ("ui/tape.cpp", '#include "ui/qt/main_window.h"')]
+             ("ui/calculator/tape.cpp", '#include "ui/qt/window/main_window.h"'),
+             ("ui/calculator/tape.cpp", '#include "ui/files/state_file.h"'),
+             ("ui/text/ui_text.cpp", '#include "ui/platform/canvas.h"'),
+             ("ui/qt/money/schedule_window.cpp", '#include "ui/qt/sheets/sheet_window.h"'),
+             ("ui/qt/platform/canvas_qt.cpp", '#include "ui/qt/calculator/zoom.h"'),
+             ("ui/qt/sheets/sheet_window.cpp", '#include "ui/qt/calculator/calc_widget.h"'),
+             ("ui/stray.cpp", "// a source file in no room")]
     failures = 0
     for victim, line in cases:
         with tempfile.TemporaryDirectory() as tmp:

@@ -130,7 +130,7 @@ def self_test():
         expect("the tree as it is", True, fresh_copy())
         root = fresh_copy()
         with open(os.path.join(root, "ui", "self_test_text.cpp"), "w") as f:
-            f.write('#include "ui/ui_text.h"\nstd::string t() { return zelk::uiText("SelfTest", "A new text"); }\n')
+            f.write('#include "ui/text/ui_text.h"\nstd::string t() { return zelk::uiText("SelfTest", "A new text"); }\n')
         expect("a text added to the code", False, root)
         for ts in translations(fresh_copy()):
             root = os.path.dirname(os.path.dirname(ts))

@@ -11,8 +11,8 @@
 #include <QString>
 #include <QtTest>
 
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/files/state_keeper.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 inline QByteArray readAll(const QString& path) {
@@ -37,7 +37,7 @@ class KeptStateFixture : public WindowFixture {
   void open(bool fresh = false) {
     for (QMessageBox* box : messages()) box->close();
     makeWindow();
-    keeper = new zelk::StateKeeper(calc(), zelk::StateKeeper::defaultPath());
+    keeper = new zelk::StateKeeper(document(), *w, zelk::StateKeeper::defaultPath());
     showWindow(Wait::Exposed);
     keeper->start(fresh);
   }

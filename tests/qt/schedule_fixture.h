@@ -11,9 +11,9 @@
 
 #include "engine/calculator.h"
 #include "finance/amortization_schedule.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/money/schedule_model.h"
 #include "ui/qt/money/schedule_window.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 // A 30-year monthly loan: 360 payments of 1,264.14 on 200,000 at 6.5 % a year.

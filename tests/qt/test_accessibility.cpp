@@ -12,12 +12,12 @@
 
 #include "engine/calculator.h"
 #include "engine/keypad_table.h"
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/accessible_calc.h"
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/calculator/zoom.h"
 #include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -42,7 +42,7 @@ void record(QAccessibleEvent* e) {
 class AccessibilityTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  QAccessibleInterface* keypad() { return QAccessible::queryAccessibleInterface(&calc()); }
+  QAccessibleInterface* keypad() { return QAccessible::queryAccessibleInterface(&widget()); }
   QAccessibleInterface* display() { return keypad()->child(0); }
   QAccessibleInterface* key(int i) { return keypad()->child(1 + i); }
   void press(const char* name) {
@@ -111,7 +111,7 @@ class AccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(key(22)->text(QAccessible::Description),
              QStringLiteral("TOP: Show seven decimals. Key: 7"));
 
-    QAccessibleInterface* tape = QAccessible::queryAccessibleInterface(&calc().edit());
+    QAccessibleInterface* tape = QAccessible::queryAccessibleInterface(&widget().edit());
     QCOMPARE(tape->text(QAccessible::Name), QStringLiteral("Tape"));
     QVERIFY(tape->textInterface() != nullptr);  // the text widget's own
     const int at = k->indexOfChild(tape);
@@ -127,22 +127,22 @@ class AccessibilityTest : public QObject, WindowFixture {
   }
   void rectanglesFollowTheZoom() {
     QFETCH(qreal, zoom);
-    calc().setZoom(zoom);
+    widget().setZoom(zoom);
     for (int i : {0, 3, 38}) {
       const QRect face = zelk::zoomedRect(zelk::keyRect(i), zoom);
-      const QRect screen(calc().mapToGlobal(face.topLeft()), face.size());
+      const QRect screen(widget().mapToGlobal(face.topLeft()), face.size());
       QCOMPARE(key(i)->rect(), screen);
       QCOMPARE(keypad()->childAt(screen.center().x(), screen.center().y()), key(i));
     }
     const QRect led = zelk::zoomedRect(zelk::gLED, zoom);
-    QCOMPARE(display()->rect(), QRect(calc().mapToGlobal(led.topLeft()), led.size()));
+    QCOMPARE(display()->rect(), QRect(widget().mapToGlobal(led.topLeft()), led.size()));
   }
 
   void pressActionsAndAnnouncedValues() {
     for (const char* name : {"Two", "Enter", "Three", "Plus"}) press(name);
-    QCOMPARE(zelk::X(calc().calculator()), 5.0);
+    QCOMPARE(zelk::X(engine()), 5.0);
     QCOMPARE(display()->text(QAccessible::Value), QStringLiteral("5.00"));
-    QVERIFY(calc().edit().toPlainText().endsWith(QStringLiteral("5.00")));
+    QVERIFY(widget().edit().toPlainText().endsWith(QStringLiteral("5.00")));
     const QString d = QStringLiteral("Display");
     for (const char* v : {"2", "2.00", "3", "5.00"})
       QVERIFY2(announced(QAccessible::ValueChanged, d, QString::fromLatin1(v)), v);
@@ -165,31 +165,31 @@ class AccessibilityTest : public QObject, WindowFixture {
     QVERIFY(announced(QAccessible::ValueChanged, QStringLiteral("Display"), "ERROR"));
 
     const QPoint onDisplay(60, 27);
-    QHelpEvent help(QEvent::ToolTip, onDisplay, calc().mapToGlobal(onDisplay));
-    QApplication::sendEvent(&calc(), &help);
+    QHelpEvent help(QEvent::ToolTip, onDisplay, widget().mapToGlobal(onDisplay));
+    QApplication::sendEvent(&widget(), &help);
     QTRY_COMPARE(QToolTip::text(), why);
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
     // Away from the display there is no tooltip.
-    QHelpEvent away(QEvent::ToolTip, QPoint(250, 150), calc().mapToGlobal(QPoint(250, 150)));
-    QApplication::sendEvent(&calc(), &away);
+    QHelpEvent away(QEvent::ToolTip, QPoint(250, 150), widget().mapToGlobal(QPoint(250, 150)));
+    QApplication::sendEvent(&widget(), &away);
     QVERIFY(!QToolTip::isVisible());
 
     press("Seven");
     QCOMPARE(display()->text(QAccessible::Description), QString());
-    QHelpEvent again(QEvent::ToolTip, onDisplay, calc().mapToGlobal(onDisplay));
-    QApplication::sendEvent(&calc(), &again);
+    QHelpEvent again(QEvent::ToolTip, onDisplay, widget().mapToGlobal(onDisplay));
+    QApplication::sendEvent(&widget(), &again);
     QVERIFY(!QToolTip::isVisible());
   }
 
   // Qt reports a focus move of a widget (its Focus event) with the state
   // that the accessible then gives.
   void focusMovesShowInTheStates() {
-    QAccessibleInterface* tape = QAccessible::queryAccessibleInterface(&calc().edit());
-    QTest::keyClick(&calc(), Qt::Key_Tab);
+    QAccessibleInterface* tape = QAccessible::queryAccessibleInterface(&widget().edit());
+    QTest::keyClick(&widget(), Qt::Key_Tab);
     QVERIFY(tape->state().focused);
     QVERIFY(!keypad()->state().focused);
-    QTest::keyClick(&calc().edit(), Qt::Key_Escape);
+    QTest::keyClick(&widget().edit(), Qt::Key_Escape);
     QVERIFY(keypad()->state().focused);
     QVERIFY(!tape->state().focused);
   }

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 class DefaultPictureTest : public QObject, WindowFixture {
@@ -22,7 +22,7 @@ class DefaultPictureTest : public QObject, WindowFixture {
 
   void unchangedAtDefaults() {
     openWindow(Wait::Exposed);
-    const QImage shown = calc().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
     // ZELK_WRITE_PICTURE=1 renders the fixture anew, on purpose only.
     if (qEnvironmentVariableIsSet("ZELK_WRITE_PICTURE")) {
       QVERIFY(shown.save(fixture()));

@@ -12,7 +12,7 @@
 #include "engine/calculator.h"
 #include "kept_state_fixture.h"
 #include "support/comma_locale.h"
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/accessible_calc.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/platform/edit_control_qt.h"
@@ -48,9 +48,9 @@ class HabitsTest : public QObject, KeptStateFixture {
   Seen seen() { return {zelk::X(engine()), QByteArray(engine().display.gLEDStr), tape()}; }
   // The picture shows the state: painting it all afresh changes no pixel.
   bool drawnAsState() {
-    const QImage shown = calc().framebuffer().copy();
-    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
-    return calc().framebuffer() == shown;
+    const QImage shown = widget().framebuffer().copy();
+    widget().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    return widget().framebuffer() == shown;
   }
   void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), mods);
@@ -149,9 +149,9 @@ class HabitsTest : public QObject, KeptStateFixture {
 
   void tapeFocusKeepsItsOwnTextUndo() {
     type("5\t");
-    QCOMPARE(QApplication::focusWidget(), &calc().edit());
+    QCOMPARE(QApplication::focusWidget(), &widget().edit());
     const QString before = tape();
-    QTest::keyClicks(&calc().edit(), QStringLiteral("xy"));
+    QTest::keyClicks(&widget().edit(), QStringLiteral("xy"));
     QCOMPARE(tape(), before + QStringLiteral("xy"));
     key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(tape(), before);
@@ -201,7 +201,7 @@ class HabitsTest : public QObject, KeptStateFixture {
     QFETCH(double, x);
     if (commaLocale && zelk::test::useCommaLocale().empty()) QSKIP("no comma locale here");
     type("1");
-    QTest::keyClick(&calc(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(mods));
+    QTest::keyClick(&widget(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(mods));
     type("5\r");
     QCOMPARE(zelk::X(engine()), x);
     // The display and the tape keep the point.

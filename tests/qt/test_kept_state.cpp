@@ -7,9 +7,9 @@
 
 #include "engine/calculator.h"
 #include "kept_state_fixture.h"
+#include "ui/files/state_file.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/platform/edit_control_qt.h"
-#include "ui/state_file.h"
 
 class KeptStateTest : public QObject, KeptStateFixture {
   Q_OBJECT
@@ -95,8 +95,8 @@ class KeptStateTest : public QObject, KeptStateFixture {
   // cannot hold becomes '?' once and then stays.
   void tapeTextSurvivesRestarts() {
     open();
-    calc().edit().moveCursor(QTextCursor::End);
-    calc().edit().insertPlainText(QStringLiteral("\nprice \u00a35 \u20ac6"));
+    widget().edit().moveCursor(QTextCursor::End);
+    widget().edit().insertPlainText(QStringLiteral("\nprice \u00a35 \u20ac6"));
     closeByUser();
     open();
     QVERIFY2(tape().endsWith(QStringLiteral("\nprice \u00a35 ?6")), qPrintable(tape()));

@@ -13,9 +13,10 @@
 #include <functional>
 #include <string>
 
-#include "ui/number_exchange.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/platform/translations.h"
+#include "ui/text/number_exchange.h"
+#include "ui/text/pasted_number.h"
 #include "window_fixture.h"
 
 namespace {
@@ -80,7 +81,7 @@ class LanguageTest : public QObject, WindowFixture {
     for (QAction* a : w->menuBar()->actions()) s.bar << a->text();
     s.menus = menuTexts(*w->menuBar());
     s.clashes = clashingAccessKeys(*w->menuBar());
-    s.picture = calc().framebuffer().copy();
+    s.picture = widget().framebuffer().copy();
     s.tape = tape();
     s.refusal = refusalOf("12abc");
     closeWindow();

@@ -6,8 +6,8 @@
 
 #include "engine/calculator.h"
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/calculator/view_menu.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -71,7 +71,7 @@ class ModifiedKeysTest : public QObject, WindowFixture {
     type("5\r3");
     const int before = view().zoomPercent();
     const QString tapeBefore = tape();
-    QTest::keyClick(&calc(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(&widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(zelk::X(engine()), 3.0);
     QCOMPARE(zelk::Y(engine()), 5.0);
     QCOMPARE(tape(), tapeBefore);

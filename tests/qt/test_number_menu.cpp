@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "engine/calculator.h"
-#include "ui/qt/calculator/app_icon.h"
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/window/app_icon.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 class NumberMenuTest : public QObject, WindowFixture {
@@ -46,7 +46,7 @@ class NumberMenuTest : public QObject, WindowFixture {
     QCOMPARE(display(), shown);
     QGuiApplication::clipboard()->clear();
     // Ctrl+Shift+C, also while the tape has the focus.
-    QTest::keyClick(&calc(), Qt::Key_Tab);
+    QTest::keyClick(&widget(), Qt::Key_Tab);
     QTest::keyClick(w->focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
   }
@@ -78,7 +78,7 @@ class NumberMenuTest : public QObject, WindowFixture {
     QFETCH(QString, line);
     type("5\r");  // lifts: 5 goes to Y
     QGuiApplication::clipboard()->setText(clip);
-    QTest::keyClick(&calc(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&widget(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(engine().regs.gStackRegs[0].gRegister, x);
     QCOMPARE(engine().regs.gStackRegs[1].gRegister, 5.0);
     QVERIFY2(tape().endsWith(QLatin1Char('\n') + line), qPrintable(tape()));

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "engine/keypad_table.h"
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "window_fixture.h"
 
@@ -20,13 +20,13 @@ const QColor kYellow = q(zelk::kYellow), kGrey = q(zelk::kLightGrey), kDark = q(
 class PictureTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  QColor px(int x, int y) { return calc().framebuffer().pixelColor(x, y); }
+  QColor px(int x, int y) { return widget().framebuffer().pixelColor(x, y); }
 
  private slots:
   void init() {
     useEmptyFolders();
     openWindow();
-    QCOMPARE(w->focusWidget(), &calc());
+    QCOMPARE(w->focusWidget(), &widget());
   }
   void cleanup() { closeWindow(); }
 
@@ -129,10 +129,10 @@ class PictureTest : public QObject, WindowFixture {
     QFETCH(QString, keys);
     type(keys.toLatin1().constData());
     const QRect window(gLEDInside());
-    const QImage after = calc().framebuffer().copy(window);
+    const QImage after = widget().framebuffer().copy(window);
     // The same display drawn from nothing.
-    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
-    const QImage clean = calc().framebuffer().copy(window);
+    widget().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    const QImage clean = widget().framebuffer().copy(window);
     int numberLeft = window.width();
     for (int x = 0; x < clean.width(); ++x)
       for (int y = 0; y < clean.height(); ++y)

@@ -36,9 +36,9 @@ class ScheduleTest : public QObject, ScheduleFixture {
     QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     QVERIFY(window() == nullptr);  // nothing made before it is asked for
     type(kLoan);
-    const zelk::Calculator before = calc().calculator();
+    const zelk::Calculator before = engine();
     open();
-    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    const zelk::AmortizationSchedule s = scheduleOf(engine());
     QCOMPARE(model().rowCount(), 360);
     for (long p : {1L, 2L, 13L, 180L, 359L, 360L}) {
       const zelk::ScheduleModel::Entry e = model().entry(static_cast<int>(p - 1));
@@ -59,9 +59,9 @@ class ScheduleTest : public QObject, ScheduleFixture {
     QVERIFY(!window()->note().text().contains(QStringLiteral("BEG")));
     // It reads the registers and changes none.
     for (int k = 0; k < 5; ++k) {
-      QCOMPARE(calc().calculator().regs.gFinRegs[k].gRegister, before.regs.gFinRegs[k].gRegister);
+      QCOMPARE(engine().regs.gFinRegs[k].gRegister, before.regs.gFinRegs[k].gRegister);
     }
-    QCOMPARE(calc().calculator().regs.gStackRegs[0].gRegister, before.regs.gStackRegs[0].gRegister);
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, before.regs.gStackRegs[0].gRegister);
   }
 
   void aMillionPeriodsOpenAtOnce() {
@@ -81,7 +81,7 @@ class ScheduleTest : public QObject, ScheduleFixture {
         opened, scrolled, model().blocksComputed(), zelk::ScheduleModel::kBlockRows);
     // Only the rows looked at were computed.
     QVERIFY(model().blocksComputed() <= 6);
-    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    const zelk::AmortizationSchedule s = scheduleOf(engine());
     compareRows(model().entry(999999).values, s.row(1000000));
     compareRows(model().entry(500000).values, s.row(500001));
     compareRows(model().entry(0).values, s.row(1));
@@ -98,10 +98,10 @@ class ScheduleTest : public QObject, ScheduleFixture {
     const int top = window()->table().rowAt(0);
     // A new rate and PMT solved again: the schedule follows without Ctrl+M.
     type("7.8bip");
-    const double pmt = calc().calculator().regs.gFinRegs[zelk::Reg_PMT].gRegister;
+    const double pmt = engine().regs.gFinRegs[zelk::Reg_PMT].gRegister;
     QVERIFY(std::fabs(pmt) > 1300);
     QTRY_COMPARE(model().entry(0).values.payment, std::fabs(pmt));
-    compareRows(model().entry(200).values, scheduleOf(calc().calculator()).row(201));
+    compareRows(model().entry(200).values, scheduleOf(engine()).row(201));
     QVERIFY(window()->note().text().contains(QStringLiteral("at 0.65 % per period")));
     QVERIFY(cell(0, zelk::ScheduleModel::Payment) != QStringLiteral("1,264.14"));
     QCOMPARE(window()->table().rowAt(0), top);  // the rows in view stay
@@ -155,7 +155,7 @@ class ScheduleTest : public QObject, ScheduleFixture {
     QCOMPARE(first.values.balance, 800.0);
     // 1 % of 800, rounded to cents as AMORT rounds it.
     QCOMPARE(model().entry(1).values.interest, 8.0);
-    compareRows(model().entry(4).values, scheduleOf(calc().calculator()).row(5));
+    compareRows(model().entry(4).values, scheduleOf(engine()).row(5));
   }
 
   void paidOffRowMarkedAndNegativeAmortization() {
@@ -191,7 +191,7 @@ class ScheduleTest : public QObject, ScheduleFixture {
   void yearlySubtotals() {
     type("30n1i1000v40hp");
     open();
-    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    const zelk::AmortizationSchedule s = scheduleOf(engine());
     window()->groupByYear().setChecked(true);
     // 30 periods: two whole years and one of six, each with its subtotal.
     QCOMPARE(model().rowCount(), 33);

@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "schedule_fixture.h"
+#include "ui/money/schedule_csv.h"
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/money/schedule_printer.h"
-#include "ui/schedule_csv.h"
 
 class ScheduleOutTest : public QObject, ScheduleFixture {
   Q_OBJECT
@@ -42,7 +42,7 @@ class ScheduleOutTest : public QObject, ScheduleFixture {
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0],
              QStringLiteral("Period\tPayment\tInterest\tPrincipal\tBalance\tCumulative interest"));
-    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    const zelk::AmortizationSchedule s = scheduleOf(engine());
     for (int k = 1; k <= 3; ++k) {
       const QStringList f = lines[k].split(QLatin1Char('\t'));
       QCOMPARE(f.size(), 6);
@@ -84,7 +84,7 @@ class ScheduleOutTest : public QObject, ScheduleFixture {
     const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 361);
     QCOMPARE(lines[0] + QStringLiteral("\r\n"), QString::fromStdString(zelk::scheduleCsvHeader()));
-    const zelk::AmortizationSchedule s = scheduleOf(calc().calculator());
+    const zelk::AmortizationSchedule s = scheduleOf(engine());
     // Money in cents, as the table shows it.
     const QRegularExpression cents(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
     for (int k = 1; k <= 360; ++k) {

@@ -20,7 +20,7 @@
 #include "ui/qt/sheets/dates_window.h"
 #include "ui/qt/sheets/flow_chart.h"
 #include "ui/qt/sheets/registers_window.h"
-#include "ui/register_rows.h"
+#include "ui/sheets/register_rows.h"
 
 class SheetsTest : public QObject, KeptStateFixture {
   Q_OBJECT

@@ -7,9 +7,9 @@
 
 #include "engine/calculator.h"
 #include "kept_state_fixture.h"
+#include "ui/files/state_file.h"
+#include "ui/files/state_lock.h"
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/state_file.h"
-#include "ui/state_lock.h"
 
 class StateGuardTest : public QObject, KeptStateFixture {
   Q_OBJECT

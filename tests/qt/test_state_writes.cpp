@@ -6,8 +6,8 @@
 
 #include "engine/calculator.h"
 #include "kept_state_fixture.h"
+#include "ui/files/state_file.h"
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/state_file.h"
 
 class StateWritesTest : public QObject, KeptStateFixture {
   Q_OBJECT

@@ -11,12 +11,12 @@
 #include "engine/calculator.h"
 #include "engine/keypad_table.h"
 #include "keys/dispatcher.h"
-#include "ui/headless_front_end.h"
+#include "ui/calculator/headless_front_end.h"
+#include "ui/calculator/tape.h"
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/scroll_bar_qt.h"
-#include "ui/tape.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 class TapeTest : public QObject, WindowFixture {
@@ -28,7 +28,7 @@ class TapeTest : public QObject, WindowFixture {
   void init() {
     useEmptyFolders();
     openWindow();
-    QCOMPARE(focused(), &calc());
+    QCOMPARE(focused(), &widget());
   }
   void cleanup() { closeWindow(); }
 
@@ -39,7 +39,7 @@ class TapeTest : public QObject, WindowFixture {
     zelk::Calculator c;
     fe.attach(c);
     for (const char* k = keys; *k; ++k) zelk::EXECUTEPART(c, zelk::keyForChar(*k));
-    QCOMPARE(calc().edit().text(), fe.edit().text());
+    QCOMPARE(widget().edit().text(), fe.edit().text());
     QCOMPARE(tapeLines(), (QStringList{"          0.00", "2", "3", "5.00", "-12.5", "-62.50",
                                        "--------------", "4", "-15.62"}));
   }
@@ -47,36 +47,36 @@ class TapeTest : public QObject, WindowFixture {
   void thumbFollowsAppends() {
     const int expected[] = {0, 0, 1, 2};  // after 17, 18, 19 and 20 lines
     for (int lines = 17; lines <= 20; ++lines) {
-      while (calc().tape().maxThumbPos() < lines) type("u");
-      QCOMPARE(calc().edit().lineCount(), lines);
-      QCOMPARE(calc().scrollBar().value(), expected[lines - 17]);
-      QCOMPARE(calc().scrollBar().maximum(), lines - 1);
+      while (widget().tape().maxThumbPos() < lines) type("u");
+      QCOMPARE(widget().edit().lineCount(), lines);
+      QCOMPARE(widget().scrollBar().value(), expected[lines - 17]);
+      QCOMPARE(widget().scrollBar().maximum(), lines - 1);
     }
   }
 
   void pageDown() {
     type("uuuu");
-    QTest::keyClick(&calc(), Qt::Key_Tab);
-    calc().scrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(calc().scrollBar().value(), 0);  // 5 lines: nothing moves
-    QCOMPARE(focused(), &calc());             // but the focus comes back
+    QTest::keyClick(&widget(), Qt::Key_Tab);
+    widget().scrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(widget().scrollBar().value(), 0);  // 5 lines: nothing moves
+    QCOMPARE(focused(), &widget());             // but the focus comes back
 
     for (int i = 0; i < 55; ++i) type("u");
-    calc().scrollBar().triggerAction(QAbstractSlider::SliderPageStepSub);
-    calc().scrollBar().triggerAction(QAbstractSlider::SliderPageStepSub);
-    const int thumb = calc().scrollBar().value();
-    const int view = calc().edit().firstVisibleLine();
+    widget().scrollBar().triggerAction(QAbstractSlider::SliderPageStepSub);
+    widget().scrollBar().triggerAction(QAbstractSlider::SliderPageStepSub);
+    const int thumb = widget().scrollBar().value();
+    const int view = widget().edit().firstVisibleLine();
     QCOMPARE(thumb, 60 - 18 - 36);
-    calc().scrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(calc().scrollBar().value(), thumb + 18);
-    QCOMPARE(calc().tape().currThumbPos(), thumb + 18);
-    QCOMPARE(calc().edit().firstVisibleLine(), view + 18);
+    widget().scrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(widget().scrollBar().value(), thumb + 18);
+    QCOMPARE(widget().tape().currThumbPos(), thumb + 18);
+    QCOMPARE(widget().edit().firstVisibleLine(), view + 18);
   }
 
   void editCommandsUseTheClipboard() {
     type("2\r3+");
     QClipboard* cb = QGuiApplication::clipboard();
-    zelk::QtEditControl& e = calc().edit();
+    zelk::QtEditControl& e = widget().edit();
     const int n = e.textLength();
     e.setSel(n - 4, n);
     action("copyAction")->trigger();
@@ -86,15 +86,15 @@ class TapeTest : public QObject, WindowFixture {
     cb->setText(QStringLiteral("7.25\n8"));
     action("pasteAction")->trigger();
     QCOMPARE(tapeLines().mid(3), (QStringList{"7.25", "8"}));
-    QCOMPARE(calc().tape().maxThumbPos(), 5);  // the range followed the paste
-    QCOMPARE(zelk::X(engine()), 5.0);          // the registers never move
+    QCOMPARE(widget().tape().maxThumbPos(), 5);  // the range followed the paste
+    QCOMPARE(zelk::X(engine()), 5.0);            // the registers never move
   }
 
   void deleteKey() {
     type("2\r3+");
-    zelk::QtEditControl& e = calc().edit();
+    zelk::QtEditControl& e = widget().edit();
     const std::string before = e.text();
-    QTest::keyClick(&calc(), Qt::Key_Tab);
+    QTest::keyClick(&widget(), Qt::Key_Tab);
     e.setSel(0, 0);
     QTest::keyClick(&e, Qt::Key_Delete);  // nothing selected: nothing deleted
     QCOMPARE(e.text(), before);
@@ -104,15 +104,15 @@ class TapeTest : public QObject, WindowFixture {
     // On the keypad Delete is the Clear command too, and presses no key.
     QTest::keyClick(&e, Qt::Key_Escape);
     e.setSel(0, 2);
-    QTest::keyClick(&calc(), Qt::Key_Delete);
+    QTest::keyClick(&widget(), Qt::Key_Delete);
     QCOMPARE(tapeLines().constFirst(), QStringLiteral("        0.00"));
   }
 
   // Typed text stops at the limit as pasted and dropped text does; a line
   // break counts two characters, so it no longer fits one short of it.
   void typingStopsAtTheLimit() {
-    zelk::QtEditControl& e = calc().edit();
-    QTest::keyClick(&calc(), Qt::Key_Tab);
+    zelk::QtEditControl& e = widget().edit();
+    QTest::keyClick(&widget(), Qt::Key_Tab);
     e.setSel(e.textLength(), e.textLength());
     QGuiApplication::clipboard()->setText(QString(zelk::kTapeLimit - e.textLength() - 4, 'x'));
     e.paste();
@@ -136,8 +136,8 @@ class TapeTest : public QObject, WindowFixture {
   // the bar's arrows do: the thumb and the text move together.
   void wheelMovesTheThumb() {
     for (int i = 0; i < 30; ++i) type("u");
-    zelk::QtEditControl& e = calc().edit();
-    const int thumb = calc().scrollBar().value();
+    zelk::QtEditControl& e = widget().edit();
+    const int thumb = widget().scrollBar().value();
     const int view = e.firstVisibleLine();
     QCOMPARE(thumb, 31 - 18);
     const int step = QApplication::wheelScrollLines();
@@ -148,22 +148,22 @@ class TapeTest : public QObject, WindowFixture {
       QApplication::sendEvent(e.viewport(), &wheel);
     };
     turn(120);  // up one notch
-    QCOMPARE(calc().scrollBar().value(), thumb - step);
-    QCOMPARE(calc().tape().currThumbPos(), thumb - step);
+    QCOMPARE(widget().scrollBar().value(), thumb - step);
+    QCOMPARE(widget().tape().currThumbPos(), thumb - step);
     QCOMPARE(e.firstVisibleLine(), view - step);
     turn(60);  // half a notch waits for the other half
-    QCOMPARE(calc().scrollBar().value(), thumb - step);
+    QCOMPARE(widget().scrollBar().value(), thumb - step);
     turn(60);
-    QCOMPARE(calc().scrollBar().value(), thumb - 2 * step);
+    QCOMPARE(widget().scrollBar().value(), thumb - 2 * step);
     turn(-240);
-    QCOMPARE(calc().scrollBar().value(), thumb);
+    QCOMPARE(widget().scrollBar().value(), thumb);
     QCOMPARE(e.firstVisibleLine(), view);
   }
   // With the focus the tape shows a frame and a caret, even at the end of
   // its right-aligned last line; without it, neither.
   void focusFrameAndCaret() {
     type("2\r3+");
-    zelk::QtEditControl& e = calc().edit();
+    zelk::QtEditControl& e = widget().edit();
     const QColor frame = e.palette().highlight().color();
     const QColor ink = e.palette().text().color();
     auto seen = [&e] { return e.viewport()->grab().toImage(); };
@@ -184,14 +184,14 @@ class TapeTest : public QObject, WindowFixture {
     };
     const QImage before = seen();
     QVERIFY(!framed(before));
-    QTest::keyClick(&calc(), Qt::Key_Tab);
+    QTest::keyClick(&widget(), Qt::Key_Tab);
     QCOMPARE(focused(), static_cast<QWidget*>(&e));
     e.setSel(e.textLength(), e.textLength());
     const QImage focusedImg = seen();
     QVERIFY(framed(focusedImg));
     QVERIFY(caretAt(focusedImg));
     QTest::keyClick(&e, Qt::Key_Escape);
-    QCOMPARE(focused(), static_cast<QWidget*>(&calc()));
+    QCOMPARE(focused(), static_cast<QWidget*>(&widget()));
     QCOMPARE(seen(), before);
   }
 };

@@ -11,10 +11,10 @@
 #include <QtTest>
 
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/files/tape_file.h"
 #include "ui/qt/files/tape_printer.h"
 #include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -78,15 +78,15 @@ class TapeOutTest : public QObject, WindowFixture {
   // that Ctrl+S opens.
   void saveWritesTheLinesAsShown() {
     type("12.5\r3*u");
-    calc().edit().moveCursor(QTextCursor::End);
-    calc().edit().insertPlainText(QStringLiteral("\n\u00a3 total"));
+    widget().edit().moveCursor(QTextCursor::End);
+    widget().edit().insertPlainText(QStringLiteral("\n\u00a3 total"));
     const QString path = folder(QStringLiteral("tape"));
     whenModal<QFileDialog>([path](QFileDialog* d) {
       QCOMPARE(d->objectName(), QStringLiteral("saveTapeDialog"));
       d->selectFile(path);
       static_cast<QDialog*>(d)->accept();
     });
-    QTest::keyClick(&calc(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&widget(), Qt::Key_S, Qt::ControlModifier);
     // The dialog adds the suffix.
     QTRY_VERIFY(QFileInfo::exists(path + ".txt"));
     QCOMPARE(QString::fromUtf8(readAll(path + ".txt")),
@@ -145,7 +145,7 @@ class TapeOutTest : public QObject, WindowFixture {
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     const QDateTime when(QDate(2026, 3, 14), QTime(9, 26));
-    const int pages = zelk::printTape(printer, lines.join('\n'), calc().edit().font(), when);
+    const int pages = zelk::printTape(printer, lines.join('\n'), widget().edit().font(), when);
     QVERIFY(pages >= 2);
 
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
@@ -199,7 +199,7 @@ class TapeOutTest : public QObject, WindowFixture {
       opened = d->objectName() == QLatin1String("printTapeDialog");
       d->accept();
     });
-    QTest::keyClick(&calc(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&widget(), Qt::Key_P, Qt::ControlModifier);
     qputenv("HOME", home);
     QVERIFY(opened);
     const QString pdf = folder(QStringLiteral("Documents/tape.pdf"));

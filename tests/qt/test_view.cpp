@@ -8,21 +8,21 @@
 #include <QtTest>
 
 #include "engine/calculator.h"
-#include "ui/indicators.h"
-#include "ui/painter.h"
+#include "ui/calculator/indicators.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/calculator/view_menu.h"
 #include "ui/qt/calculator/zoom.h"
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/scroll_bar_qt.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 class ViewTest : public QObject, WindowFixture {
   Q_OBJECT
 
   zelk::ViewMenu& view() { return w->view(); }
-  const QImage& fb() { return calc().framebuffer(); }
+  const QImage& fb() { return widget().framebuffer(); }
   // Pixels of the framebuffer outside the indicator strip, as a copy.
   QImage outsideStrip() {
     QImage img = fb().copy();
@@ -85,13 +85,13 @@ class ViewTest : public QObject, WindowFixture {
     QCOMPARE(view().zoomPercent(), offered);
     view().actualSizeAction()->trigger();
     QCOMPARE(view().zoomPercent(), 100);
-    QCOMPARE(calc().size(), QSize(373, 286));
+    QCOMPARE(widget().size(), QSize(373, 286));
   }
 
   void zoomedPictureIsSharpAndFollowed() {
     const QImage at100 = fb().copy();
-    calc().setZoom(2.0);
-    QCOMPARE(calc().size(), QSize(746, 572));
+    widget().setZoom(2.0);
+    QCOMPARE(widget().size(), QSize(746, 572));
     QCOMPARE(fb().size(), QSize(746, 572));
     // Geometry in client pixels, twice as many device pixels each.
     QCOMPARE(fb().pixelColor(18, 24), QColor(0, 0, 0));  // bezel frame (9, 12)
@@ -102,22 +102,22 @@ class ViewTest : public QObject, WindowFixture {
     const QRect captions = zelk::zoomedRect({180, 12, 367, 280}, 2.0);
     QVERIFY(fb().copy(captions) != blownUp.copy(captions));
     // Tape and scroll bar grow with it.
-    QCOMPARE(calc().edit().geometry(), QRect(48, 106, 238, 446));
-    QCOMPARE(calc().scrollBar().geometry(), QRect(308, 98, 30, 458));
-    QCOMPARE(calc().edit().font().pixelSize(), 24);
+    QCOMPARE(widget().edit().geometry(), QRect(48, 106, 238, 446));
+    QCOMPARE(widget().scrollBar().geometry(), QRect(308, 98, 30, 458));
+    QCOMPARE(widget().edit().font().pixelSize(), 24);
     // Mouse hits and pressed looks follow.
     const zelk::Rect seven = zelk::keyRect(22);
     const QPoint on((seven.left + seven.right), (seven.top + seven.bottom));  // centre, doubled
-    QTest::mousePress(&calc(), Qt::LeftButton, {}, on);
+    QTest::mousePress(&widget(), Qt::LeftButton, {}, on);
     QCOMPARE(fb().pixelColor(2 * seven.left, 2 * seven.top + 20), QColor(127, 127, 127));
-    QTest::mouseRelease(&calc(), Qt::LeftButton, {}, on);
+    QTest::mouseRelease(&widget(), Qt::LeftButton, {}, on);
     QCOMPARE(fb().pixelColor(2 * seven.left, 2 * seven.top + 20), QColor(255, 255, 255));
-    QCOMPARE(zelk::X(calc().calculator()), 7.0);
+    QCOMPARE(zelk::X(engine()), 7.0);
     // Back at 100 % the picture is what it was, keys pressed or not.
-    calc().setZoom(1.0);
-    QCOMPARE(calc().size(), QSize(373, 286));
-    zelk::resetToStartState(calc().calculator());
-    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    widget().setZoom(1.0);
+    QCOMPARE(widget().size(), QSize(373, 286));
+    zelk::resetToStartState(engine());
+    widget().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
     QCOMPARE(fb(), at100);
   }
 
@@ -125,34 +125,34 @@ class ViewTest : public QObject, WindowFixture {
     // The face picture inside the edges moves away and back pixel for
     // pixel, also where a client pixel is not a whole number of pixels.
     for (qreal zoom : {1.25, 1.5, 2.5}) {
-      calc().setZoom(zoom);
+      widget().setZoom(zoom);
       const zelk::Rect pv = zelk::keyRect(3);
       const QRect face =
           zelk::zoomedRect({pv.left + 2, pv.top + 2, pv.left + 27, pv.top + 24}, zoom);
       const QImage before = fb().copy(face);
       const QPoint on = zelk::zoomedRect(pv, zoom).center();
-      QTest::mousePress(&calc(), Qt::LeftButton, {}, on);
+      QTest::mousePress(&widget(), Qt::LeftButton, {}, on);
       QVERIFY(fb().copy(face) != before);
-      QTest::mouseRelease(&calc(), Qt::LeftButton, {}, on);
+      QTest::mouseRelease(&widget(), Qt::LeftButton, {}, on);
       QCOMPARE(fb().copy(face), before);
     }
   }
 
   void controlWheelZooms() {
     const QPointF at(250, 150);
-    QWheelEvent up(at, calc().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
+    QWheelEvent up(at, widget().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
                    Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&calc(), &up);
+    QApplication::sendEvent(&widget(), &up);
     QCOMPARE(view().zoomPercent(), 125);
-    QWheelEvent half(at, calc().mapToGlobal(at), {}, {0, -60}, Qt::NoButton, Qt::ControlModifier,
+    QWheelEvent half(at, widget().mapToGlobal(at), {}, {0, -60}, Qt::NoButton, Qt::ControlModifier,
                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&calc(), &half);
+    QApplication::sendEvent(&widget(), &half);
     QCOMPARE(view().zoomPercent(), 125);  // half a notch: not yet
-    QApplication::sendEvent(&calc(), &half);
+    QApplication::sendEvent(&widget(), &half);
     QCOMPARE(view().zoomPercent(), 100);
-    QWheelEvent plain(at, calc().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+    QWheelEvent plain(at, widget().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&calc(), &plain);
+    QApplication::sendEvent(&widget(), &plain);
     QCOMPARE(view().zoomPercent(), 100);
   }
 
@@ -161,19 +161,19 @@ class ViewTest : public QObject, WindowFixture {
     view().indicatorsAction()->trigger();
     QCOMPARE(fb(), off);  // nothing pending: the strip stays bare
     const QImage outside = outsideStrip();
-    QTest::keyClicks(&calc(), QStringLiteral("t"));
+    QTest::keyClicks(&widget(), QStringLiteral("t"));
     QVERIFY(darkInStrip(9, 60) > 5);  // TOP
     QCOMPARE(outsideStrip(), outside);
-    QTest::keyClicks(&calc(), QStringLiteral("2"));  // two decimals; the shift is gone
+    QTest::keyClicks(&widget(), QStringLiteral("2"));  // two decimals; the shift is gone
     QCOMPARE(darkInStrip(9, 171), 0);
-    QTest::keyClicks(&calc(), QStringLiteral("b"));
-    QVERIFY(darkInStrip(9, 60) > 5);                 // BOT
-    QTest::keyClicks(&calc(), QStringLiteral("f"));  // BEG
+    QTest::keyClicks(&widget(), QStringLiteral("b"));
+    QVERIFY(darkInStrip(9, 60) > 5);                   // BOT
+    QTest::keyClicks(&widget(), QStringLiteral("f"));  // BEG
     QCOMPARE(darkInStrip(9, 60), 0);
     QVERIFY(darkInStrip(120, 171) > 5);
-    QVERIFY(calc().calculator().finance.gBegEndFlag != 0);
+    QVERIFY(engine().finance.gBegEndFlag != 0);
     // Drawn with the rest of the picture.
-    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    widget().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
     QVERIFY(darkInStrip(120, 171) > 5);
     QCOMPARE(outsideStrip(), outside);
     view().indicatorsAction()->trigger();
@@ -186,7 +186,7 @@ class ViewTest : public QObject, WindowFixture {
     closeWindow();
     openWindow();
     QCOMPARE(view().zoomPercent(), 125);
-    QCOMPARE(calc().zoom(), 1.25);
+    QCOMPARE(widget().zoom(), 1.25);
     QVERIFY(view().indicatorsAction()->isChecked());
   }
 };

@@ -10,10 +10,10 @@
 #include "engine/calculator.h"
 #include "engine/keypad_table.h"
 #include "keys/dispatcher.h"
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/calculator/main_window.h"
 #include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/window/main_window.h"
 #include "window_fixture.h"
 
 using zelk::Color;
@@ -26,8 +26,8 @@ const QColor kDark = q(zelk::kDarkGrey), kWhite = q(zelk::kWhite);
 class WindowTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  QColor px(int x, int y) { return calc().framebuffer().pixelColor(x, y); }
-  QImage area(int x, int y, int wd, int ht) { return calc().framebuffer().copy(x, y, wd, ht); }
+  QColor px(int x, int y) { return widget().framebuffer().pixelColor(x, y); }
+  QImage area(int x, int y, int wd, int ht) { return widget().framebuffer().copy(x, y, wd, ht); }
   QPoint centre(int key) {
     const zelk::Rect r = zelk::keyRect(key);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -38,7 +38,7 @@ class WindowTest : public QObject, WindowFixture {
   void init() {
     useEmptyFolders();
     openWindow();
-    QCOMPARE(focused(), &calc());
+    QCOMPARE(focused(), &widget());
   }
   void cleanup() { closeWindow(); }
 
@@ -46,29 +46,29 @@ class WindowTest : public QObject, WindowFixture {
     const zelk::Rect pv = zelk::keyRect(3);
     const QImage face = area(pv.left + 2, pv.top + 2, 25, 22);
     const QPoint on = centre(3);
-    QTest::mousePress(&calc(), Qt::LeftButton, {}, on);
+    QTest::mousePress(&widget(), Qt::LeftButton, {}, on);
     // Pressed: light right and bottom edges, dark top and left, face moved.
     QCOMPARE(px(pv.right - 1, 25), kWhite);
     QCOMPARE(px(pv.right, 25), kWhite);
     QCOMPARE(px(pv.left, 25), kDark);
     QCOMPARE(px(270, pv.top), kDark);
     QCOMPARE(area(pv.left + 3, pv.top + 3, 25, 22), face);
-    QTest::mouseMove(&calc(), {100, 150});
+    QTest::mouseMove(&widget(), {100, 150});
     QCOMPARE(px(pv.right - 1, 25), kDark);  // released as soon as it leaves
     QCOMPARE(px(pv.left, 25), kWhite);
     QCOMPARE(area(pv.left + 2, pv.top + 2, 25, 22), face);
-    QTest::mouseMove(&calc(), on);
+    QTest::mouseMove(&widget(), on);
     QCOMPARE(px(pv.left, 25), kDark);
-    QTest::mouseRelease(&calc(), Qt::LeftButton, {}, on);
+    QTest::mouseRelease(&widget(), Qt::LeftButton, {}, on);
     QCOMPARE(px(pv.left, 25), kWhite);
     QCOMPARE(area(pv.left + 2, pv.top + 2, 25, 22), face);
 
     // Executed once on the release: one digit typed.
-    QTest::mousePress(&calc(), Qt::LeftButton, {}, centre(31));
+    QTest::mousePress(&widget(), Qt::LeftButton, {}, centre(31));
     QCOMPARE(tapeLines().size(), 1);
-    QTest::mouseMove(&calc(), {100, 150});
-    QTest::mouseMove(&calc(), centre(31));
-    QTest::mouseRelease(&calc(), Qt::LeftButton, {}, centre(31));
+    QTest::mouseMove(&widget(), {100, 150});
+    QTest::mouseMove(&widget(), centre(31));
+    QTest::mouseRelease(&widget(), Qt::LeftButton, {}, centre(31));
     QCOMPARE(tapeLines().constLast(), QStringLiteral("1"));
     QCOMPARE(zelk::X(engine()), 1.0);
   }
@@ -76,10 +76,10 @@ class WindowTest : public QObject, WindowFixture {
   void releaseElsewhereExecutesNothing() {
     type("5");
     const QImage fv = area(296, 13, 31, 27);
-    QTest::mousePress(&calc(), Qt::LeftButton, {}, centre(3));
-    QTest::mouseMove(&calc(), centre(4));
+    QTest::mousePress(&widget(), Qt::LeftButton, {}, centre(3));
+    QTest::mouseMove(&widget(), centre(4));
     QCOMPARE(area(296, 13, 31, 27), fv);  // FV is never drawn pressed
-    QTest::mouseRelease(&calc(), Qt::LeftButton, {}, centre(4));
+    QTest::mouseRelease(&widget(), Qt::LeftButton, {}, centre(4));
     QCOMPARE(zelk::FIN(engine(), zelk::Reg_PV), 0.0);
     QCOMPARE(zelk::FIN(engine(), zelk::Reg_FV), 0.0);
     QCOMPARE(tapeLines().size(), 2);
@@ -103,13 +103,13 @@ class WindowTest : public QObject, WindowFixture {
     QFETCH(QString, lastLine);
     for (const QChar c : keys) {
       if (c == QLatin1Char('\r')) {
-        QTest::keyClick(&calc(), Qt::Key_Return);
+        QTest::keyClick(&widget(), Qt::Key_Return);
       } else if (c == QLatin1Char('\b')) {
-        QTest::keyClick(&calc(), Qt::Key_Backspace);
+        QTest::keyClick(&widget(), Qt::Key_Backspace);
       } else if (c == QLatin1Char('\x1b')) {
-        QTest::keyClick(&calc(), Qt::Key_Escape);
+        QTest::keyClick(&widget(), Qt::Key_Escape);
       } else {
-        QTest::keyClicks(&calc(), QString(c));
+        QTest::keyClicks(&widget(), QString(c));
       }
     }
     QCOMPARE(zelk::X(engine()), x);
@@ -118,36 +118,36 @@ class WindowTest : public QObject, WindowFixture {
 
   void tabEscapeAndClicksMoveTheFocus() {
     type("12");
-    QTest::keyClick(&calc(), Qt::Key_Tab);
-    QCOMPARE(focused(), &calc().edit());
+    QTest::keyClick(&widget(), Qt::Key_Tab);
+    QCOMPARE(focused(), &widget().edit());
     QCOMPARE(engine().entry.gInputActive, int16_t{0});
-    QTest::keyClick(&calc().edit(), Qt::Key_Escape);
-    QCOMPARE(focused(), &calc());
+    QTest::keyClick(&widget().edit(), Qt::Key_Escape);
+    QCOMPARE(focused(), &widget());
     type("3");  // a new number: 12 went up the stack
     QCOMPARE(zelk::Y(engine()), 12.0);
     QCOMPARE(zelk::X(engine()), 3.0);
 
-    QTest::keyClick(&calc(), Qt::Key_Tab);
-    QTest::keyClick(&calc().edit(), Qt::Key_Tab);
-    QCOMPARE(focused(), &calc());
-    QVERIFY(!calc().edit().toPlainText().contains(QLatin1Char('\t')));
+    QTest::keyClick(&widget(), Qt::Key_Tab);
+    QTest::keyClick(&widget().edit(), Qt::Key_Tab);
+    QCOMPARE(focused(), &widget());
+    QVERIFY(!widget().edit().toPlainText().contains(QLatin1Char('\t')));
 
     // A click on the tape's frame keeps the focus in the tape; one on the
     // yellow background takes it back and ends the entry.
-    QTest::keyClick(&calc(), Qt::Key_Tab);
+    QTest::keyClick(&widget(), Qt::Key_Tab);
     type("4");  // goes into the tape's text, not to the keys
     QCOMPARE(zelk::X(engine()), 3.0);
-    QTest::mouseClick(&calc(), Qt::LeftButton, {}, {12, 150});
-    QCOMPARE(focused(), &calc().edit());
-    QTest::mouseClick(&calc(), Qt::LeftButton, {}, {175, 150});
-    QCOMPARE(focused(), &calc());
+    QTest::mouseClick(&widget(), Qt::LeftButton, {}, {12, 150});
+    QCOMPARE(focused(), &widget().edit());
+    QTest::mouseClick(&widget(), Qt::LeftButton, {}, {175, 150});
+    QCOMPARE(focused(), &widget());
   }
 
   void clickEndsEntryBeforePress() {
     type("5");
-    QTest::keyClick(&calc(), Qt::Key_Tab);
-    engine().entry.gInputActive = 1;                             // as if typing had gone on
-    QTest::mouseClick(&calc(), Qt::LeftButton, {}, centre(32));  // "2"
+    QTest::keyClick(&widget(), Qt::Key_Tab);
+    engine().entry.gInputActive = 1;                               // as if typing had gone on
+    QTest::mouseClick(&widget(), Qt::LeftButton, {}, centre(32));  // "2"
     QCOMPARE(zelk::X(engine()), 2.0);
     QCOMPARE(zelk::Y(engine()), 5.0);
   }
@@ -159,7 +159,7 @@ class WindowTest : public QObject, WindowFixture {
     const QImage captions = area(180, 12, 187, 268);
     a->trigger();
     QVERIFY(a->isChecked());
-    QVERIFY(calc().keyMapOn());
+    QVERIFY(widget().keyMapOn());
     QVERIFY(area(180, 12, 187, 268) != captions);
     a->trigger();
     QVERIFY(!a->isChecked());
@@ -170,7 +170,7 @@ class WindowTest : public QObject, WindowFixture {
     type("1\r0/");
     QVERIFY(engine().display.gMsgActive != 0);
     const QImage shown = area(17, 18, 145, 18);
-    calc().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
+    widget().paintParts({0, 0, zelk::kClientWidth, zelk::kClientHeight}, true);
     QCOMPARE(area(17, 18, 145, 18), shown);
     type("7");
     QVERIFY(area(17, 18, 145, 18) != shown);
@@ -200,7 +200,7 @@ class WindowTest : public QObject, WindowFixture {
     QCOMPARE(action("clearAction")->text(), QStringLiteral("C&lear\tDel"));
     QCOMPARE(action("aboutAction")->text(), QStringLiteral("&About Calculator..."));
     QCOMPARE(w->windowTitle(), QStringLiteral("Model Zelk"));
-    QCOMPARE(calc().size(), QSize(373, 286));
+    QCOMPARE(widget().size(), QSize(373, 286));
   }
 };
 

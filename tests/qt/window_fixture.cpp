@@ -10,6 +10,7 @@
 
 #include "engine/calculator.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/platform/edit_control_qt.h"
 
 void WindowFixture::useEmptyFolders() {
@@ -53,16 +54,20 @@ void WindowFixture::closeWindow() {
   w.reset();
 }
 
-zelk::CalcWidget& WindowFixture::calc() { return w->calc(); }
+zelk::CalcWidget& WindowFixture::widget() { return w->widget(); }
 
-zelk::Calculator& WindowFixture::engine() { return calc().calculator(); }
+zelk::CalculatorDocument& WindowFixture::document() { return w->document(); }
 
-void WindowFixture::type(const char* keys) { QTest::keyClicks(&calc(), QString::fromLatin1(keys)); }
+zelk::Calculator& WindowFixture::engine() { return document().calculator(); }
 
-QString WindowFixture::tape() { return calc().edit().toPlainText(); }
+void WindowFixture::type(const char* keys) {
+  QTest::keyClicks(&widget(), QString::fromLatin1(keys));
+}
+
+QString WindowFixture::tape() { return widget().edit().toPlainText(); }
 
 QStringList WindowFixture::tapeLines() {
-  return QString::fromStdString(calc().edit().text()).split(QStringLiteral("\r\n"));
+  return QString::fromStdString(widget().edit().text()).split(QStringLiteral("\r\n"));
 }
 
 QAction* WindowFixture::action(const char* name) {

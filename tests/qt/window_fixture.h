@@ -10,13 +10,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ui/qt/calculator/main_window.h"
+#include "ui/qt/window/main_window.h"
 
 class QAction;
 class QMessageBox;
 
 namespace zelk {
 class CalcWidget;
+class CalculatorDocument;
 struct Calculator;
 }  // namespace zelk
 
@@ -42,7 +43,8 @@ class WindowFixture {
   // Closes the message boxes, then destroys the window.
   void closeWindow();
 
-  zelk::CalcWidget& calc();
+  zelk::CalcWidget& widget();
+  zelk::CalculatorDocument& document();
   zelk::Calculator& engine();
   // Key characters typed on the keypad.
   void type(const char* keys);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "ui/headless_front_end.h"
+#include "ui/calculator/headless_front_end.h"
 
 namespace zelk::test {
 

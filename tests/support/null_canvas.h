@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "ui/canvas.h"
+#include "ui/platform/canvas.h"
 
 namespace zelk::test {
 

@@ -10,14 +10,15 @@
 
 #include "engine/calculator.h"
 #include "engine/display.h"
-#include "ui/engine_words.h"
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/calculator/error_tooltip.h"
 #include "ui/qt/calculator/zoom.h"
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/scroll_bar_qt.h"
-#include "ui/spoken_text.h"
+#include "ui/text/engine_words.h"
+#include "ui/text/spoken_text.h"
 
 namespace zelk {
 
@@ -27,14 +28,14 @@ namespace {
 // through the picture widget and its zoom.
 class DrawnPart : public QAccessibleInterface {
  public:
-  explicit DrawnPart(CalcWidget* calc) : calc_(calc) {}
+  explicit DrawnPart(CalcWidget* widget) : widget_(widget) {}
 
-  bool isValid() const override { return !calc_.isNull(); }
+  bool isValid() const override { return !widget_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return calc_ ? calc_->window()->windowHandle() : nullptr; }
+  QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
-    return calc_ ? QAccessible::queryAccessibleInterface(calc_.data()) : nullptr;
+    return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -43,22 +44,22 @@ class DrawnPart : public QAccessibleInterface {
 
  protected:
   QRect onScreen(const Rect& r) const {
-    if (!calc_) return {};
-    const QRect z = zoomedRect(r, calc_->zoom());
-    return QRect(calc_->mapToGlobal(z.topLeft()), z.size());
+    if (!widget_) return {};
+    const QRect z = zoomedRect(r, widget_->zoom());
+    return QRect(widget_->mapToGlobal(z.topLeft()), z.size());
   }
   QAccessible::State visibleState() const {
     QAccessible::State s;
-    if (!calc_ || !calc_->isVisible()) s.invisible = true;
+    if (!widget_ || !widget_->isVisible()) s.invisible = true;
     return s;
   }
 
-  QPointer<CalcWidget> calc_;
+  QPointer<CalcWidget> widget_;
 };
 
 class KeyAccessible final : public DrawnPart, public QAccessibleActionInterface {
  public:
-  KeyAccessible(CalcWidget* calc, int key) : DrawnPart(calc), key_(key) {}
+  KeyAccessible(CalcWidget* widget, int key) : DrawnPart(widget), key_(key) {}
 
   QString text(QAccessible::Text t) const override {
     switch (t) {
@@ -78,7 +79,7 @@ class KeyAccessible final : public DrawnPart, public QAccessibleActionInterface 
 
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& name) override {
-    if (name == pressAction() && calc_) calc_->pressKey(static_cast<int16_t>(key_));
+    if (name == pressAction() && widget_) widget_->pressKey(static_cast<int16_t>(key_));
   }
   QStringList keyBindingsForAction(const QString& name) const override {
     if (name != pressAction()) return {};
@@ -91,8 +92,8 @@ class KeyAccessible final : public DrawnPart, public QAccessibleActionInterface 
 };
 
 // What the display shows, without the blanks that right-align it.
-QString shownText(CalcWidget& calc) {
-  return QString::fromLatin1(displayText(calc.calculator())).trimmed();
+QString shownText(CalcWidget& widget) {
+  return QString::fromLatin1(displayText(widget.document().calculator())).trimmed();
 }
 
 class DisplayAccessible final : public DrawnPart, public QAccessibleTextInterface {
@@ -100,12 +101,12 @@ class DisplayAccessible final : public DrawnPart, public QAccessibleTextInterfac
   using DrawnPart::DrawnPart;
 
   QString text(QAccessible::Text t) const override {
-    if (!calc_) return {};
+    if (!widget_) return {};
     switch (t) {
       case QAccessible::Name: return QCoreApplication::translate("Keypad", "Display");
-      case QAccessible::Value: return shownText(*calc_);
+      case QAccessible::Value: return shownText(*widget_);
       case QAccessible::Description:
-        return QString::fromStdString(errorExplanation(calc_->calculator()));
+        return QString::fromStdString(errorExplanation(widget_->document().calculator()));
       default: return {};
     }
   }
@@ -129,13 +130,13 @@ class DisplayAccessible final : public DrawnPart, public QAccessibleTextInterfac
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   QString text(int start, int end) const override {
-    const QString all = calc_ ? shownText(*calc_) : QString();
+    const QString all = widget_ ? shownText(*widget_) : QString();
     if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
     start = qBound(0, start, end);
     return all.mid(start, end - start);
   }
   int characterCount() const override {
-    return calc_ ? static_cast<int>(shownText(*calc_).size()) : 0;
+    return widget_ ? static_cast<int>(shownText(*widget_).size()) : 0;
   }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
@@ -149,7 +150,7 @@ class DisplayAccessible final : public DrawnPart, public QAccessibleTextInterfac
 Announce gAnnounce = QAccessible::updateAccessibility;
 
 QAccessibleInterface* zelkAccessibleFactory(const QString&, QObject* object) {
-  if (auto* calc = dynamic_cast<CalcWidget*>(object)) return new CalcAccessible(calc);
+  if (auto* widget = dynamic_cast<CalcWidget*>(object)) return new CalcAccessible(widget);
   return nullptr;
 }
 
@@ -157,17 +158,17 @@ QAccessibleInterface* zelkAccessibleFactory(const QString&, QObject* object) {
 // changed value and changed text.
 class DisplayAnnouncer {
  public:
-  explicit DisplayAnnouncer(CalcWidget& calc) : calc_(calc) {}
+  explicit DisplayAnnouncer(CalcWidget& widget) : widget_(widget) {}
 
   void look() {
-    const QString shown = shownText(calc_);
-    const QString why = QString::fromStdString(errorExplanation(calc_.calculator()));
+    const QString shown = shownText(widget_);
+    const QString why = QString::fromStdString(errorExplanation(widget_.document().calculator()));
     if (shown == shown_ && why == why_) return;
     const QString before = shown_;
     const bool whyChanged = why != why_;
     shown_ = shown;
     why_ = why;
-    auto* keypad = static_cast<CalcAccessible*>(QAccessible::queryAccessibleInterface(&calc_));
+    auto* keypad = static_cast<CalcAccessible*>(QAccessible::queryAccessibleInterface(&widget_));
     QAccessibleInterface* display = keypad->display();
     if (whyChanged) {
       QAccessibleEvent described(display, QAccessible::DescriptionChanged);
@@ -182,17 +183,18 @@ class DisplayAnnouncer {
   }
 
  private:
-  CalcWidget& calc_;
+  CalcWidget& widget_;
   QString shown_;
   QString why_;
 };
 
 }  // namespace
 
-CalcAccessible::CalcAccessible(CalcWidget* calc) : QAccessibleWidget(calc, QAccessible::Grouping) {
-  displayId_ = QAccessible::registerAccessibleInterface(new DisplayAccessible(calc));
+CalcAccessible::CalcAccessible(CalcWidget* widget)
+    : QAccessibleWidget(widget, QAccessible::Grouping) {
+  displayId_ = QAccessible::registerAccessibleInterface(new DisplayAccessible(widget));
   for (int i = 0; i < kKeyCount; ++i) {
-    keyIds_[i] = QAccessible::registerAccessibleInterface(new KeyAccessible(calc, i));
+    keyIds_[i] = QAccessible::registerAccessibleInterface(new KeyAccessible(widget, i));
   }
 }
 
@@ -245,18 +247,18 @@ void setAnnounce(Announce announce) {
   gAnnounce = announce != nullptr ? announce : QAccessible::updateAccessibility;
 }
 
-void setUpAccessibility(CalcWidget& calc) {
+void setUpAccessibility(CalcWidget& widget) {
   static bool installed = false;
   if (!installed) {
     QAccessible::installFactory(zelkAccessibleFactory);
     installed = true;
   }
-  calc.edit().setAccessibleName(QCoreApplication::translate("Keypad", "Tape"));
-  calc.scrollBar().setAccessibleName(QCoreApplication::translate("Keypad", "Tape scroll bar"));
-  auto announcer = std::make_shared<DisplayAnnouncer>(calc);
+  widget.edit().setAccessibleName(QCoreApplication::translate("Keypad", "Tape"));
+  widget.scrollBar().setAccessibleName(QCoreApplication::translate("Keypad", "Tape scroll bar"));
+  auto announcer = std::make_shared<DisplayAnnouncer>(widget);
   announcer->look();
-  calc.addChangeObserver(&calc, [announcer] { announcer->look(); });
-  installErrorToolTip(calc);
+  widget.document().addChangeObserver(&widget, [announcer] { announcer->look(); });
+  installErrorToolTip(widget);
 }
 
 }  // namespace zelk

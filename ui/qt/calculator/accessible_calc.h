@@ -18,7 +18,7 @@ class CalcWidget;
 // Installs the factory (once per process; after the application object,
 // so it is asked before the one Qt Widgets installs), names the tape and
 // announces every change of the display and focus.
-void setUpAccessibility(CalcWidget& calc);
+void setUpAccessibility(CalcWidget& widget);
 
 // Where the display's announcements go: QAccessible::updateAccessibility,
 // which passes them on only while an assistive technology listens; tests
@@ -28,7 +28,7 @@ void setAnnounce(Announce announce);
 
 class CalcAccessible final : public QAccessibleWidget {
  public:
-  explicit CalcAccessible(CalcWidget* calc);
+  explicit CalcAccessible(CalcWidget* widget);
   ~CalcAccessible() override;
 
   QString text(QAccessible::Text t) const override;

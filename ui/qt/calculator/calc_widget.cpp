@@ -10,14 +10,15 @@
 
 #include "engine/keypad_table.h"
 #include "keys/dispatcher.h"
-#include "ui/key_history.h"
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
+#include "ui/calculator/tape.h"
+#include "ui/calculator/undo_history.h"
+#include "ui/qt/calculator/calculator_document.h"
+#include "ui/qt/calculator/qt_front_end.h"
 #include "ui/qt/calculator/zoom.h"
 #include "ui/qt/platform/canvas_fonts.h"
 #include "ui/qt/platform/edit_control_qt.h"
-#include "ui/qt/platform/qt_front_end.h"
 #include "ui/qt/platform/scroll_bar_qt.h"
-#include "ui/tape.h"
 
 namespace zelk {
 
@@ -28,8 +29,8 @@ bool inside(const Rect& r, int x, int y) {
 constexpr Rect kClient{0, 0, kClientWidth, kClientHeight};
 }  // namespace
 
-CalcWidget::CalcWidget(QWidget* parent)
-    : FramebufferWidget(parent), fonts_(CanvasFonts::instance()) {
+CalcWidget::CalcWidget(CalculatorDocument& doc, QWidget* parent)
+    : FramebufferWidget(parent), fonts_(CanvasFonts::instance()), doc_(doc) {
   // The program alone moves the focus to the keypad: a click on the tape's
   // frame must leave it in the tape.
   setFocusPolicy(Qt::NoFocus);
@@ -42,14 +43,13 @@ CalcWidget::CalcWidget(QWidget* parent)
   pal.setColor(QPalette::Text, Qt::black);
   edit_->setPalette(pal);
 
+  Calculator& calc = doc_.calculator();
   tape_ = std::make_unique<Tape>(*edit_, *bar_);
   frontEnd_ = std::make_unique<QtFrontEnd>(*this, *tape_);
-  installFrontEnd(calc_, frontEnd_.get());
-  calc_.display.gLEDStr[kDisplayWidth] = '\0';
-  tape_->start(std::string_view(calc_.display.gLEDStr));
-  // A kept tape put back later is a change outside any step, which the
-  // history answers by starting empty.
-  history_ = std::make_unique<KeyHistory>(calc_, *tape_, *edit_);
+  installFrontEnd(calc, frontEnd_.get());
+  calc.display.gLEDStr[kDisplayWidth] = '\0';
+  tape_->start(std::string_view(calc.display.gLEDStr));
+  doc_.attachTape(*tape_, *edit_);
 
   edit_->setLeaveHandler([this] { focusKeypad(); });
   edit_->setWheelHandler([this](int lines) {
@@ -67,8 +67,8 @@ CalcWidget::CalcWidget(QWidget* parent)
 }
 
 CalcWidget::~CalcWidget() {
-  history_.reset();
-  installFrontEnd(calc_, nullptr);
+  doc_.detachTape();
+  installFrontEnd(doc_.calculator(), nullptr);
 }
 
 QSize CalcWidget::clientSize() const { return QSize(kClientWidth, kClientHeight); }
@@ -88,47 +88,20 @@ void CalcWidget::layoutForZoom() {
 void CalcWidget::setZoom(qreal zoom) {
   if (qFuzzyCompare(zoom, this->zoom())) return;
   setZoomFactor(zoom);
+  doc_.setZoom(zoom);
   layoutForZoom();
   ensureFramebuffer();
   paintParts(kClient, true);
   // The tape keeps its last line in view at the new line height.
   edit_->ensureCursorVisible();
-  notifyChanged();
+  doc_.notifyChanged();
 }
 
 void CalcWidget::draw(const std::function<void(Canvas&)>& fn) {
-  if (active_ != nullptr) {
-    fn(*active_);
-    return;
-  }
-  drawOnFramebuffer([&](Canvas& canvas) {
-    active_ = &canvas;
-    fn(canvas);
-    active_ = nullptr;
-  });
+  drawOnFramebuffer(fn);
   // Whatever was drawn may have changed what the observers mirror; they
   // look once the current event is done.
-  if (!notifyQueued_ && !observers_.empty()) {
-    notifyQueued_ = true;
-    QTimer::singleShot(0, this, [this] { notifyChanged(); });
-  }
-}
-
-void CalcWidget::addChangeObserver(const QObject* owner, std::function<void()> observer) {
-  observers_.push_back({owner, std::move(observer)});
-}
-
-void CalcWidget::notifyChanged() {
-  notifyQueued_ = false;
-  // An observer whose owner is gone is dropped. The others are told from a
-  // copy of the list, which an observer may add to.
-  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                  [](const Observer& o) { return o.owner.isNull(); }),
-                   observers_.end());
-  const std::vector<Observer> now = observers_;
-  for (const Observer& o : now) {
-    if (!o.owner.isNull()) o.tell();
-  }
+  doc_.notifySoon();
 }
 
 void CalcWidget::paintParts(const Rect& r, bool erase) {
@@ -137,7 +110,7 @@ void CalcWidget::paintParts(const Rect& r, bool erase) {
       c.setClip(r);
       c.fillRect(r, kYellow);
     }
-    DRAWPARTS(c, calc_, r, wKeyMapOn_);
+    DRAWPARTS(c, doc_.calculator(), r, wKeyMapOn_);
     for (const auto& layer : layers_) layer(c);
   });
 }
@@ -210,8 +183,8 @@ void CalcWidget::DOMOUSEUP(int x, int y) {
   }
   wTracking_ = false;
   if (inside(keyRect(i), x, y)) {
-    history_->pressKey(i);
-    notifyChanged();
+    doc_.history().pressKey(i);
+    doc_.notifyChanged();
   }
 }
 
@@ -222,8 +195,8 @@ void CalcWidget::DOKEYDOWN(char c) {
     drawKeyPressed(canvas, keyRect(i));
     drawKeyReleased(canvas, keyRect(i));
   });
-  history_->pressKey(i);
-  notifyChanged();
+  doc_.history().pressKey(i);
+  doc_.notifyChanged();
 }
 
 void CalcWidget::pressKey(int16_t i) {
@@ -236,12 +209,12 @@ void CalcWidget::pressKey(int16_t i) {
 
 void CalcWidget::focusTape() {
   edit_->setFocus();
-  history_->endNumberEntry();
+  doc_.history().endNumberEntry();
 }
 
 void CalcWidget::focusKeypad() {
   setFocus();
-  history_->endNumberEntry();
+  doc_.history().endNumberEntry();
 }
 
 }  // namespace zelk

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The calculator picture with its tape: the framebuffer the picture is
-// drawn into, the mouse and keyboard handlers of the keypad, the tape's
-// text control and scroll bar, and the focus between keypad and tape.
+// The keypad widget: the calculator picture drawn into its framebuffer,
+// the mouse and keyboard handlers of the keypad, the tape's text control
+// and scroll bar, and the focus between keypad and tape. The calculation
+// it shows and takes keys for is the document's.
 #pragma once
 
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/calculator.h"
-#include "ui/canvas.h"
-#include "ui/edit_control.h"
+#include "ui/platform/canvas.h"
+#include "ui/platform/edit_control.h"
 #include "ui/qt/platform/framebuffer_widget.h"
 
 namespace zelk {
 
+class CalculatorDocument;
 class CanvasFonts;
-class KeyHistory;
 class QtEditControl;
 class QtFrontEnd;
 class QtScrollBar;
@@ -25,16 +24,14 @@ class Tape;
 
 class CalcWidget final : public FramebufferWidget {
  public:
-  explicit CalcWidget(QWidget* parent = nullptr);
+  // Shows `doc` and presses its keys; `doc` outlives the widget.
+  CalcWidget(CalculatorDocument& doc, QWidget* parent = nullptr);
   ~CalcWidget() override;
 
-  Calculator& calculator() { return calc_; }
+  CalculatorDocument& document() { return doc_; }
   Tape& tape() { return *tape_; }
   QtEditControl& edit() { return *edit_; }
   QtScrollBar& scrollBar() { return *bar_; }
-  // Every key press and every change the window makes to the calculator
-  // or the tape goes through it, so it can be undone.
-  KeyHistory& history() { return *history_; }
 
   bool keyMapOn() const { return wKeyMapOn_; }
   // Repaints the keypad at once, with key characters or captions.
@@ -60,15 +57,6 @@ class CalcWidget final : public FramebufferWidget {
   void setZoom(qreal zoom);
   // Drawn on top of DRAWPARTS at every paint.
   void addPaintLayer(std::function<void(Canvas&)> layer) { layers_.push_back(std::move(layer)); }
-
-  // The one way to follow the calculator: `observer` is told after a key
-  // has run, after a change from outside (notifyChanged), after a new zoom,
-  // and soon after anything was drawn, so that whatever mirrors the
-  // calculator's state can look again. It is told for as long as `owner`
-  // lives.
-  void addChangeObserver(const QObject* owner, std::function<void()> observer);
-  // Called by whoever changes the calculator from outside (a pasted number).
-  void notifyChanged();
 
  protected:
   QSize clientSize() const override;
@@ -97,13 +85,11 @@ class CalcWidget final : public FramebufferWidget {
   void layoutForZoom();
 
   const CanvasFonts& fonts_;
-  Calculator calc_;
+  CalculatorDocument& doc_;
   QtEditControl* edit_;
   QtScrollBar* bar_;
   std::unique_ptr<Tape> tape_;
   std::unique_ptr<QtFrontEnd> frontEnd_;
-  std::unique_ptr<KeyHistory> history_;
-  Canvas* active_ = nullptr;
 
   bool wKeyMapOn_ = false;
   bool wTracking_ = false;
@@ -111,12 +97,6 @@ class CalcWidget final : public FramebufferWidget {
   bool wInverted_ = false;
 
   std::vector<std::function<void(Canvas&)>> layers_;
-  struct Observer {
-    QPointer<const QObject> owner;
-    std::function<void()> tell;
-  };
-  std::vector<Observer> observers_;
-  bool notifyQueued_ = false;
 };
 
 }  // namespace zelk

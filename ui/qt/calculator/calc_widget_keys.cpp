@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "ui/key_history.h"
-#include "ui/number_exchange.h"
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
+#include "ui/calculator/tape.h"
+#include "ui/calculator/undo_history.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/platform/edit_control_qt.h"
-#include "ui/tape.h"
+#include "ui/text/number_exchange.h"
+#include "ui/text/pasted_number.h"
 
 namespace zelk {
 
@@ -26,19 +28,19 @@ void CalcWidget::tapeCommand(EditCommand cmd) {
     tape_->command(cmd);
     return;
   }
-  history_->record(
+  doc_.history().record(
       QCoreApplication::translate("Steps", name).toStdString(), [&] { tape_->command(cmd); },
       TapeScope::Anywhere);
 }
 
 bool CalcWidget::undo() {
-  if (!history_->undo()) return false;
+  if (!doc_.history().undo()) return false;
   showAll();
   return true;
 }
 
 bool CalcWidget::redo() {
-  if (!history_->redo()) return false;
+  if (!doc_.history().redo()) return false;
   showAll();
   return true;
 }
@@ -47,7 +49,7 @@ void CalcWidget::showAll() {
   paintParts(kClient, true);
   update();
   edit_->ensureCursorVisible();
-  notifyChanged();
+  doc_.notifyChanged();
 }
 
 void CalcWidget::keyPressEvent(QKeyEvent* e) {
@@ -66,7 +68,7 @@ void CalcWidget::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Backspace) {
     // Takes back the last character typed; with no number being typed it
     // presses nothing.
-    if (history_->backspace()) notifyChanged();
+    if (doc_.history().backspace()) doc_.notifyChanged();
     return;
   }
   for (const QChar ch : e->text()) {

@@ -5,10 +5,11 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/calculator/zoom.h"
-#include "ui/spoken_text.h"
+#include "ui/text/spoken_text.h"
 
 namespace zelk {
 
@@ -16,29 +17,31 @@ namespace {
 
 class ErrorToolTip final : public QObject {
  public:
-  explicit ErrorToolTip(CalcWidget& calc) : QObject(&calc), calc_(calc) {}
+  explicit ErrorToolTip(CalcWidget& widget) : QObject(&widget), widget_(widget) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched != &calc_ || e->type() != QEvent::ToolTip) return false;
+    if (watched != &widget_ || e->type() != QEvent::ToolTip) return false;
     auto* help = static_cast<QHelpEvent*>(e);
-    const std::string why = errorExplanation(calc_.calculator());
-    if (why.empty() || !zoomedRect(gLED, calc_.zoom()).contains(help->pos())) {
+    const std::string why = errorExplanation(widget_.document().calculator());
+    if (why.empty() || !zoomedRect(gLED, widget_.zoom()).contains(help->pos())) {
       QToolTip::hideText();
       e->ignore();
     } else {
-      QToolTip::showText(help->globalPos(), QString::fromStdString(why), &calc_,
-                         zoomedRect(gLED, calc_.zoom()));
+      QToolTip::showText(help->globalPos(), QString::fromStdString(why), &widget_,
+                         zoomedRect(gLED, widget_.zoom()));
     }
     return true;
   }
 
  private:
-  CalcWidget& calc_;
+  CalcWidget& widget_;
 };
 
 }  // namespace
 
-void installErrorToolTip(CalcWidget& calc) { calc.installEventFilter(new ErrorToolTip(calc)); }
+void installErrorToolTip(CalcWidget& widget) {
+  widget.installEventFilter(new ErrorToolTip(widget));
+}
 
 }  // namespace zelk

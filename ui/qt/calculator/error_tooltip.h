@@ -7,6 +7,6 @@ namespace zelk {
 
 class CalcWidget;
 
-void installErrorToolTip(CalcWidget& calc);
+void installErrorToolTip(CalcWidget& widget);
 
 }  // namespace zelk

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/key_help.h"
+#include "ui/text/key_help.h"
 
 namespace zelk {
 

@@ -9,8 +9,9 @@
 #include <QSettings>
 #include <QWheelEvent>
 
-#include "ui/painter.h"
+#include "ui/calculator/painter.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/calculator/zoom.h"
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/menu_items.h"
@@ -33,8 +34,8 @@ constexpr int kWheelNotch = 120;
 
 }  // namespace
 
-ViewMenu::ViewMenu(QMainWindow& window, CalcWidget& calc)
-    : QObject(&window), window_(window), calc_(calc) {
+ViewMenu::ViewMenu(QMainWindow& window, CalcWidget& widget)
+    : QObject(&window), window_(window), widget_(widget) {
   menu_ = new QMenu(tr("&View"), &window);
   zoomIn_ =
       addMenuItem(*menu_, window,
@@ -59,16 +60,18 @@ ViewMenu::ViewMenu(QMainWindow& window, CalcWidget& calc)
   // The screen may have changed since the last look.
   connect(menu_, &QMenu::aboutToShow, this, [this] { updateActions(); });
 
-  calc_.addPaintLayer([this](Canvas& c) {
+  widget_.addPaintLayer([this](Canvas& c) {
     if (!indicatorsOn_) return;
-    shown_ = indicatorsOf(calc_.calculator());
+    shown_ = indicatorsOf(widget_.document().calculator());
     drawIndicators(c, shown_);
   });
-  calc_.addChangeObserver(this, [this] {
-    if (indicatorsOn_ && indicatorsOf(calc_.calculator()) != shown_) redrawIndicators();
+  widget_.document().addChangeObserver(this, [this] {
+    if (indicatorsOn_ && indicatorsOf(widget_.document().calculator()) != shown_)
+      redrawIndicators();
   });
-  for (QObject* o : {static_cast<QObject*>(&calc_), static_cast<QObject*>(calc_.edit().viewport()),
-                     static_cast<QObject*>(&calc_.scrollBar())}) {
+  for (QObject* o :
+       {static_cast<QObject*>(&widget_), static_cast<QObject*>(widget_.edit().viewport()),
+        static_cast<QObject*>(&widget_.scrollBar())}) {
     o->installEventFilter(this);
   }
 
@@ -82,7 +85,7 @@ ViewMenu::ViewMenu(QMainWindow& window, CalcWidget& calc)
     if (p <= remembered && fits(p)) start = p;
   }
   percent_ = start;
-  calc_.setZoom(percent_ / 100.0);
+  widget_.setZoom(percent_ / 100.0);
   updateActions();
 }
 
@@ -94,7 +97,7 @@ bool ViewMenu::fits(int percent) const {
   const QSize frame = window_.isVisible()
                           ? window_.frameGeometry().size() - window_.geometry().size()
                           : QSize(0, 0);
-  const QSize around = window_.sizeHint() - calc_.size() + frame;
+  const QSize around = window_.sizeHint() - widget_.size() + frame;
   const QSize picture = zoomedRect({0, 0, kClientWidth, kClientHeight}, percent / 100.0).size();
   const QSize needed = picture + around;
   const QSize room = screen->availableGeometry().size();
@@ -104,7 +107,7 @@ bool ViewMenu::fits(int percent) const {
 bool ViewMenu::setZoomPercent(int percent) {
   if (!zoomSteps().contains(percent) || !fits(percent)) return false;
   percent_ = percent;
-  calc_.setZoom(percent / 100.0);
+  widget_.setZoom(percent / 100.0);
   window_.adjustSize();
   settings().setValue(kZoomKey, percent);
   updateActions();
@@ -140,9 +143,9 @@ void ViewMenu::setIndicatorsOn(bool on) {
 }
 
 void ViewMenu::redrawIndicators() {
-  shown_ = indicatorsOn_ ? indicatorsOf(calc_.calculator()) : Indicators{};
+  shown_ = indicatorsOn_ ? indicatorsOf(widget_.document().calculator()) : Indicators{};
   const Indicators lit = shown_;
-  calc_.draw([lit](Canvas& c) { drawIndicators(c, lit); });
+  widget_.draw([lit](Canvas& c) { drawIndicators(c, lit); });
 }
 
 bool ViewMenu::eventFilter(QObject* watched, QEvent* e) {

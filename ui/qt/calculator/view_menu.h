@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QObject>
 
-#include "ui/indicators.h"
+#include "ui/calculator/indicators.h"
 
 class QAction;
 class QMainWindow;
@@ -22,7 +22,7 @@ class ViewMenu final : public QObject {
 
  public:
   // Adds the menu to nothing: the window places menu() on its menu bar.
-  ViewMenu(QMainWindow& window, CalcWidget& calc);
+  ViewMenu(QMainWindow& window, CalcWidget& widget);
 
   QMenu* menu() const { return menu_; }
   QAction* zoomInAction() const { return zoomIn_; }
@@ -48,7 +48,7 @@ class ViewMenu final : public QObject {
   void redrawIndicators();
 
   QMainWindow& window_;
-  CalcWidget& calc_;
+  CalcWidget& widget_;
   QMenu* menu_;
   QAction* zoomIn_;
   QAction* zoomOut_;

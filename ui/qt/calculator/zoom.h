@@ -10,7 +10,7 @@
 #include <QPointF>
 #include <QRect>
 
-#include "ui/canvas.h"
+#include "ui/platform/canvas.h"
 
 namespace zelk {
 

@@ -7,18 +7,19 @@
 #include <QGuiApplication>
 
 #include "engine/number_entry.h"
-#include "ui/key_history.h"
-#include "ui/number_exchange.h"
-#include "ui/qt/calculator/calc_widget.h"
+#include "ui/calculator/undo_history.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/platform/user_message.h"
+#include "ui/text/number_exchange.h"
+#include "ui/text/pasted_number.h"
 
 namespace zelk {
 
-void copyNumber(CalcWidget& calc) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(copyNumberText(calc.calculator())));
+void copyNumber(CalculatorDocument& doc) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(copyNumberText(doc.calculator())));
 }
 
-QString pasteNumber(CalcWidget& calc) {
+QString pasteNumber(CalculatorDocument& doc) {
   const QString text = QGuiApplication::clipboard()->text();
   std::string why;
   const std::optional<double> value = parsePastedNumber(text.toStdString(), why);
@@ -27,18 +28,18 @@ QString pasteNumber(CalcWidget& calc) {
                                        "The clipboard could not be entered as a number: %1.")
         .arg(QString::fromStdString(why));
   }
-  if (!calc.history().enterNumber(*value,
-                                  QCoreApplication::translate("Steps", "Paste").toStdString())) {
+  if (!doc.history().enterNumber(*value,
+                                 QCoreApplication::translate("Steps", "Paste").toStdString())) {
     return QCoreApplication::translate(
         "NumberMenu",
         "The number could not be entered: the calculator is waiting for a register number.");
   }
-  calc.notifyChanged();
+  doc.notifyChanged();
   return {};
 }
 
-void pasteNumberOrTell(QWidget* parent, CalcWidget& calc) {
-  const QString why = pasteNumber(calc);
+void pasteNumberOrTell(QWidget* parent, CalculatorDocument& doc) {
+  const QString why = pasteNumber(doc);
   if (!why.isEmpty()) tellUser(parent, why);
 }
 

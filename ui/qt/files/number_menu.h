@@ -9,17 +9,17 @@ class QWidget;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 
 // Puts X on the clipboard as plain text at full precision.
-void copyNumber(CalcWidget& calc);
+void copyNumber(CalculatorDocument& doc);
 
 // Enters the clipboard's number as if typed and ended. Anything else is
 // refused, the calculator untouched, and the returned sentence says why
 // (empty when the number went in).
-QString pasteNumber(CalcWidget& calc);
+QString pasteNumber(CalculatorDocument& doc);
 
 // pasteNumber, telling the user when it was refused.
-void pasteNumberOrTell(QWidget* parent, CalcWidget& calc);
+void pasteNumberOrTell(QWidget* parent, CalculatorDocument& doc);
 
 }  // namespace zelk

@@ -10,23 +10,27 @@
 #include <cstdlib>
 
 #include "engine/display.h"
-#include "ui/qt/calculator/calc_widget.h"
+#include "ui/calculator/tape.h"
+#include "ui/files/state_file.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/user_message.h"
-#include "ui/state_file.h"
-#include "ui/tape.h"
 
 namespace zelk {
 
-StateKeeper::StateKeeper(CalcWidget& calc, QString path)
-    : QObject(&calc), calc_(calc), path_(std::move(path)), kept_(path_.toStdString()) {
+StateKeeper::StateKeeper(CalculatorDocument& doc, QWidget& window, QString path)
+    : QObject(&window),
+      doc_(doc),
+      window_(window),
+      path_(std::move(path)),
+      kept_(path_.toStdString()) {
   timer_.setSingleShot(true);
   timer_.setInterval(kSaveDelayMs);
   connect(&timer_, &QTimer::timeout, this, [this] { save(); });
-  calc_.addChangeObserver(this, [this] { changed(); });
+  doc_.addChangeObserver(this, [this] { changed(); });
   // The user's own edits of the tape are kept too.
-  connect(&calc_.edit(), &QPlainTextEdit::textChanged, this, [this] { changed(); });
-  calc_.window()->installEventFilter(this);
+  connect(&doc_.tapeEdit(), &QPlainTextEdit::textChanged, this, [this] { changed(); });
+  window_.installEventFilter(this);
   connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { save(); });
   // The session manager may end the program without closing the window.
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -46,7 +50,7 @@ QString StateKeeper::defaultPath() {
 void StateKeeper::start(bool fresh) {
   QString problem;
   if (lock(problem) && !fresh) problem = restore();
-  if (!problem.isEmpty()) tellUser(calc_.window(), problem);
+  if (!problem.isEmpty()) tellUser(&window_, problem);
 }
 
 bool StateKeeper::lock(QString& problem) {
@@ -66,13 +70,13 @@ bool StateKeeper::lock(QString& problem) {
 }
 
 QString StateKeeper::restore() {
-  Calculator& calc = calc_.calculator();
+  Calculator& calc = doc_.calculator();
   const LoadResult loaded = kept_.load(calc);
   if (loaded.status == LoadStatus::Loaded) {
     // The file holds UTF-8; the tape control holds Latin-1 text, so what
     // it cannot show comes back as '?' (ASCII, so it stays as it is).
     const QByteArray tape = QString::fromUtf8(loaded.tapeText).toLatin1();
-    calc_.tape().restore(std::string_view(tape.constData(), static_cast<size_t>(tape.size())));
+    doc_.tape().restore(std::string_view(tape.constData(), static_cast<size_t>(tape.size())));
     DRAWLEDONLY(calc);
     if (flows_ != nullptr) *flows_ = loaded.flows;
     lastWritten_ = currentState();
@@ -97,9 +101,9 @@ QString StateKeeper::restore() {
 std::string StateKeeper::currentState() const {
   // X already holds a number being typed, so what is written is that number
   // ended; shifts, prompts and an error on the display are not part of it.
-  QString tape = calc_.edit().toPlainText();
+  QString tape = doc_.tapeEdit().toPlainText();
   tape.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return serializeState(calc_.calculator(), tape.toUtf8().toStdString(),
+  return serializeState(doc_.calculator(), tape.toUtf8().toStdString(),
                         flows_ != nullptr ? *flows_ : CashFlowSheet{});
 }
 
@@ -120,7 +124,7 @@ bool StateKeeper::save() {
     // Told once: a program that keeps rewriting the file behind the window
     // leaves a row of conflict files, not a row of boxes.
     conflictTold_ = true;
-    tellUser(calc_.window(), QString::fromStdString(describeConflict(kept_.path(), outcome)));
+    tellUser(&window_, QString::fromStdString(describeConflict(kept_.path(), outcome)));
   }
   if (outcome.written) {
     lastWritten_ = state;
@@ -132,13 +136,13 @@ bool StateKeeper::save() {
   lastError_ = QString::fromStdString(error);
   if (!failureTold_) {
     failureTold_ = true;
-    tellUser(calc_.window(), tr("Zelk cannot keep its state in %1: %2.").arg(path_, lastError_));
+    tellUser(&window_, tr("Zelk cannot keep its state in %1: %2.").arg(path_, lastError_));
   }
   return false;
 }
 
 bool StateKeeper::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == calc_.window() && e->type() == QEvent::Close) save();
+  if (watched == &window_ && e->type() == QEvent::Close) save();
   return QObject::eventFilter(watched, e);
 }
 

@@ -12,11 +12,13 @@
 #include <chrono>
 #include <string>
 
-#include "ui/kept_state_file.h"
+#include "ui/files/kept_state_file.h"
+
+class QWidget;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 struct CashFlowSheet;
 
 class StateKeeper final : public QObject {
@@ -30,14 +32,15 @@ class StateKeeper final : public QObject {
   // the lock before it tells the user and keeps nothing.
   static constexpr std::chrono::milliseconds kLockWait{2000};
 
-  StateKeeper(CalcWidget& calc, QString path);
+  // Keeps `doc` for `window`, which it saves at closing and tells the user in.
+  StateKeeper(CalculatorDocument& doc, QWidget& window, QString path);
 
   // $XDG_STATE_HOME/zelk/state.json, by default ~/.local/state/zelk/state.json.
   static QString defaultPath();
 
   // Keeps the cash-flow worksheet too: restore() fills it, save() writes
   // it. Its owner outlives the keeper and tells the calculator's followers
-  // (CalcWidget::notifyChanged) when it changed.
+  // (CalculatorDocument::notifyChanged) when it changed.
   void keepFlows(CashFlowSheet& flows) { flows_ = &flows; }
 
   // At start, the window shown: takes the lock, then the kept state unless
@@ -73,7 +76,8 @@ class StateKeeper final : public QObject {
   // Takes the lock; false, with the sentence for the user, when it cannot.
   bool lock(QString& problem);
 
-  CalcWidget& calc_;
+  CalculatorDocument& doc_;
+  QWidget& window_;
   CashFlowSheet* flows_ = nullptr;
   QString path_;
   KeptStateFile kept_;

@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "ui/atomic_file.h"
-#include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/files/file_dialogs.h"
+#include "ui/files/atomic_file.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/platform/file_dialogs.h"
 #include "ui/qt/platform/user_message.h"
 
 namespace zelk {
@@ -32,10 +32,10 @@ bool saveTapeFile(const QString& path, const QString& tapeText, QString& why) {
   return false;
 }
 
-void saveTapeAs(QWidget* parent, CalcWidget& calc, LastFolder& folder) {
+void saveTapeAs(QWidget* parent, CalculatorDocument& doc, LastFolder& folder) {
   // Read the tape before the dialog: nothing can change it while the
   // dialog is open, but the text saved is the text the user saw.
-  const QString text = calc.edit().toPlainText();
+  const QString text = doc.tapeEdit().toPlainText();
   const QString path = askFileToSave(
       parent, folder,
       {QStringLiteral("saveTapeDialog"), QCoreApplication::translate("TapeFile", "Save Tape As"),

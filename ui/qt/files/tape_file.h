@@ -8,7 +8,7 @@ class QWidget;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 class LastFolder;
 
 // The tape's text (lines broken by '\n') as UTF-8, one tape line per line,
@@ -22,6 +22,6 @@ bool saveTapeFile(const QString& path, const QString& tapeText, QString& why);
 // "Save Tape As...": asks for a file with the desktop's file dialog,
 // opened in `folder`, then writes the tape there; a failed write tells the
 // user why.
-void saveTapeAs(QWidget* parent, CalcWidget& calc, LastFolder& folder);
+void saveTapeAs(QWidget* parent, CalculatorDocument& doc, LastFolder& folder);
 
 }  // namespace zelk

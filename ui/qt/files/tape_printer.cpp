@@ -8,9 +8,9 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "ui/qt/calculator/calc_widget.h"
-#include "ui/qt/files/file_dialogs.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/platform/edit_control_qt.h"
+#include "ui/qt/platform/file_dialogs.h"
 #include "ui/qt/platform/user_message.h"
 
 namespace zelk {
@@ -86,8 +86,8 @@ int printTape(QPrinter& printer, const QString& tapeText, const QFont& tapeFont,
   return pages;
 }
 
-void printTapeWithDialog(QWidget* parent, CalcWidget& calc) {
-  const QString text = calc.edit().toPlainText();
+void printTapeWithDialog(QWidget* parent, CalculatorDocument& doc) {
+  const QString text = doc.tapeEdit().toPlainText();
   QPrinter printer(QPrinter::HighResolution);
   if (!askToPrint(
           parent, printer,
@@ -96,7 +96,7 @@ void printTapeWithDialog(QWidget* parent, CalcWidget& calc) {
            QCoreApplication::translate("TapePrinter", "Zelk tape"), QStringLiteral("tape.pdf")})) {
     return;
   }
-  if (printTape(printer, text, calc.edit().font(), QDateTime::currentDateTime()) == 0) {
+  if (printTape(printer, text, doc.tapeEdit().font(), QDateTime::currentDateTime()) == 0) {
     tellUser(parent,
              QCoreApplication::translate("TapePrinter", "The tape could not be printed: %1.")
                  .arg(printFailure(printer)));

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 
 // Prints `tapeText` (lines broken by '\n') on `printer`. Returns the number
 // of pages, or 0 when the printer could not be opened.
@@ -21,6 +21,6 @@ int printTape(QPrinter& printer, const QString& tapeText, const QFont& tapeFont,
 
 // "Print Tape...": the print dialog (a PDF file when no printer is
 // installed), then the tape; a failure tells the user why.
-void printTapeWithDialog(QWidget* parent, CalcWidget& calc);
+void printTapeWithDialog(QWidget* parent, CalculatorDocument& doc);
 
 }  // namespace zelk

@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 
-#include "ui/canvas.h"
+#include "ui/money/schedule_chart_painter.h"
+#include "ui/platform/canvas.h"
 #include "ui/qt/platform/framebuffer_widget.h"
-#include "ui/schedule_chart_painter.h"
 
 namespace zelk {
 

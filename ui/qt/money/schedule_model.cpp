@@ -7,8 +7,8 @@
 #include <QFont>
 #include <algorithm>
 
-#include "ui/grouped_number.h"
-#include "ui/schedule_csv.h"
+#include "ui/money/schedule_csv.h"
+#include "ui/text/grouped_number.h"
 
 namespace zelk {
 

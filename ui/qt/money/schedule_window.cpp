@@ -26,15 +26,15 @@
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "finance/amortization_schedule.h"
-#include "ui/atomic_file.h"
-#include "ui/grouped_number.h"
-#include "ui/qt/calculator/calc_widget.h"
+#include "ui/files/atomic_file.h"
+#include "ui/money/schedule_csv.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/money/schedule_chart.h"
 #include "ui/qt/money/schedule_model.h"
 #include "ui/qt/money/schedule_printer.h"
 #include "ui/qt/platform/user_message.h"
-#include "ui/schedule_csv.h"
+#include "ui/text/grouped_number.h"
 
 namespace zelk {
 
@@ -49,8 +49,8 @@ constexpr long kCsvChunk = 4096;
 
 }  // namespace
 
-ScheduleWindow::ScheduleWindow(CalcWidget& calc, QWidget* parent)
-    : QWidget(parent, Qt::Window), calc_(calc) {
+ScheduleWindow::ScheduleWindow(CalculatorDocument& doc, QWidget* parent)
+    : QWidget(parent, Qt::Window), doc_(doc) {
   setObjectName(QStringLiteral("scheduleWindow"));
   setWindowTitle(tr("Amortization Schedule"));
   auto* layout = new QVBoxLayout(this);
@@ -125,7 +125,7 @@ ScheduleWindow::ScheduleWindow(CalcWidget& calc, QWidget* parent)
   });
   resize(760, 640);
 
-  calc.addChangeObserver(this, [this] {
+  doc.addChangeObserver(this, [this] {
     if (isVisible()) follow();
   });
 }
@@ -153,7 +153,7 @@ void ScheduleWindow::reload() {
 }
 
 void ScheduleWindow::follow() {
-  if (MoneyRegisters::of(calc_.calculator()) == seen_) return;
+  if (MoneyRegisters::of(doc_.calculator()) == seen_) return;
   // The model is made anew; the scroll bars keep their place where the new
   // schedule is as long.
   const int v = table_->verticalScrollBar()->value();
@@ -164,8 +164,8 @@ void ScheduleWindow::follow() {
 }
 
 void ScheduleWindow::load() {
-  seen_ = MoneyRegisters::of(calc_.calculator());
-  const Calculator& calc = calc_.calculator();
+  seen_ = MoneyRegisters::of(doc_.calculator());
+  const Calculator& calc = doc_.calculator();
   std::string why;
   std::optional<AmortizationSchedule> s = AmortizationSchedule::fromRegisters(calc, why);
   QStringList lines;
@@ -274,10 +274,10 @@ void ScheduleWindow::printWithDialog() {
   }
 }
 
-void showScheduleWindow(QWidget& main, CalcWidget& calc) {
+void showScheduleWindow(QWidget& main, CalculatorDocument& doc) {
   auto* w =
       main.findChild<ScheduleWindow*>(QStringLiteral("scheduleWindow"), Qt::FindDirectChildrenOnly);
-  if (w == nullptr) w = new ScheduleWindow(calc, &main);
+  if (w == nullptr) w = new ScheduleWindow(doc, &main);
   w->reload();
   w->show();
   w->raise();

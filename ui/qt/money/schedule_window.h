@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/money_registers.h"
-#include "ui/qt/files/file_dialogs.h"
+#include "ui/money/money_registers.h"
+#include "ui/qt/platform/file_dialogs.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,7 +20,7 @@ class QTableView;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 class ScheduleChart;
 class ScheduleModel;
 
@@ -28,7 +28,7 @@ class ScheduleWindow final : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
 
  public:
-  ScheduleWindow(CalcWidget& calc, QWidget* parent);
+  ScheduleWindow(CalculatorDocument& doc, QWidget* parent);
 
   // Reads the registers again and shows their schedule from period 1.
   void reload();
@@ -61,7 +61,7 @@ class ScheduleWindow final : public QWidget {
   // Column widths that show every heading whole.
   void fitColumns();
 
-  CalcWidget& calc_;
+  CalculatorDocument& doc_;
   MoneyRegisters seen_;
   ScheduleModel* model_;
   QTableView* table_;
@@ -74,6 +74,6 @@ class ScheduleWindow final : public QWidget {
 
 // The schedule window of `main`, made the first time it is asked for, with
 // the schedule the registers describe now.
-void showScheduleWindow(QWidget& main, CalcWidget& calc);
+void showScheduleWindow(QWidget& main, CalculatorDocument& doc);
 
 }  // namespace zelk

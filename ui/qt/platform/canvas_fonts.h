@@ -8,7 +8,7 @@
 #include <QFontMetricsF>
 #include <QString>
 
-#include "ui/canvas.h"
+#include "ui/platform/canvas.h"
 
 namespace zelk {
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/canvas.h"
+#include "ui/platform/canvas.h"
 
 namespace zelk {
 

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-#include "ui/edit_control.h"
+#include "ui/platform/edit_control.h"
 
 class QKeyEvent;
 class QMimeData;

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/canvas.h"
+#include "ui/platform/canvas.h"
 
 namespace zelk {
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "ui/edit_control.h"
+#include "ui/platform/edit_control.h"
 
 namespace zelk {
 

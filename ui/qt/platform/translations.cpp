@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ui/ui_text.h"
+#include "ui/text/ui_text.h"
 
 namespace zelk {
 namespace {

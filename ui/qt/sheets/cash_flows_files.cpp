@@ -15,8 +15,8 @@
 
 #include "engine/display.h"
 #include "finance/cash_flow_file.h"
-#include "ui/atomic_file.h"
-#include "ui/qt/calculator/calc_widget.h"
+#include "ui/files/atomic_file.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/platform/user_message.h"
 #include "ui/qt/sheets/cash_flows_window.h"
@@ -85,7 +85,7 @@ void CashFlowsWindow::printSheet() {
 }
 
 bool CashFlowsWindow::printTo(QPrinter& printer) {
-  const Calculator& calc = calc_.calculator();
+  const Calculator& calc = doc_.calculator();
   QString html =
       QStringLiteral(
           "<h3>%1</h3><table cellpadding=3><tr><th>%2</th><th align=right>%3</th>"

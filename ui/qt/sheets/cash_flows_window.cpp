@@ -16,12 +16,13 @@
 
 #include "engine/calculator.h"
 #include "engine/display.h"
-#include "ui/json_text.h"
-#include "ui/number_exchange.h"
-#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/sheets/flow_chart.h"
 #include "ui/qt/sheets/sheet_window.h"
+#include "ui/text/json_text.h"
+#include "ui/text/number_exchange.h"
+#include "ui/text/pasted_number.h"
 
 namespace zelk {
 
@@ -46,8 +47,8 @@ QString full(double v) { return QString::fromStdString(shortestNumber(v)); }
 
 }  // namespace
 
-CashFlowsWindow::CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget* parent)
-    : QWidget(parent, Qt::Window), calc_(calc), sheet_(sheet) {
+CashFlowsWindow::CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, QWidget* parent)
+    : QWidget(parent, Qt::Window), doc_(doc), sheet_(sheet) {
   setObjectName(QStringLiteral("cashFlowsWindow"));
   setWindowTitle(tr("Cash Flows"));
   auto* layout = new QHBoxLayout(this);
@@ -130,7 +131,7 @@ CashFlowsWindow::CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget
     QPushButton* toX = button(tr("To X"), name + QStringLiteral("ToX"), this);
     toX->setAccessibleName(tr(r.toX));
     connect(toX, &QPushButton::clicked, this, [this, name] {
-      if (const auto v = result(name)) sendToX(this, calc_, *v);
+      if (const auto v = result(name)) sendToX(this, doc_, *v);
     });
     grid->addWidget(toX, row++, 2);
     if (name == QLatin1String("irr")) grid->addWidget(irrNote_, row++, 1, 1, 2);
@@ -144,7 +145,7 @@ CashFlowsWindow::CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget
   connect(rate_, &QLineEdit::textEdited, this, [this] { readRates(); });
   connect(reinvest_, &QLineEdit::textEdited, this, [this] { readRates(); });
   connect(fromI, &QPushButton::clicked, this, [this] {
-    rate_->setText(full(calc_.calculator().regs.gFinRegs[1].gRegister));
+    rate_->setText(full(doc_.calculator().regs.gFinRegs[1].gRegister));
     readRates();
   });
   addPasteRows(*this);
@@ -236,11 +237,11 @@ void CashFlowsWindow::changed() {
   showResults();
   // The state keeper follows the calculator's changes; the worksheet is
   // part of what it keeps.
-  calc_.notifyChanged();
+  doc_.notifyChanged();
 }
 
 void CashFlowsWindow::showResults() {
-  const Calculator& calc = calc_.calculator();
+  const Calculator& calc = doc_.calculator();
   auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
     keep = v.value;
     l->setText(v.value ? QString::fromStdString(formatForDisplay(calc, *v.value))
@@ -279,10 +280,10 @@ std::optional<double> CashFlowsWindow::result(const QString& name) const {
   return std::nullopt;
 }
 
-void showCashFlowsWindow(QWidget& main, CalcWidget& calc, CashFlowSheet& sheet) {
+void showCashFlowsWindow(QWidget& main, CalculatorDocument& doc, CashFlowSheet& sheet) {
   auto* w = main.findChild<CashFlowsWindow*>(QStringLiteral("cashFlowsWindow"),
                                              Qt::FindDirectChildrenOnly);
-  if (w == nullptr) w = new CashFlowsWindow(calc, sheet, &main);
+  if (w == nullptr) w = new CashFlowsWindow(doc, sheet, &main);
   showBeside(*w, main);
 }
 

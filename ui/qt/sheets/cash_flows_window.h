@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "ui/cash_flow_sheet.h"
-#include "ui/qt/files/file_dialogs.h"
+#include "ui/qt/platform/file_dialogs.h"
+#include "ui/sheets/cash_flows_sheet.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +21,7 @@ class QTableWidgetItem;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 class FlowChart;
 
 class CashFlowsWindow final : public QWidget {
@@ -29,7 +29,7 @@ class CashFlowsWindow final : public QWidget {
 
  public:
   // Works on `sheet`, which outlives the window.
-  CashFlowsWindow(CalcWidget& calc, CashFlowSheet& sheet, QWidget* parent);
+  CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, QWidget* parent);
 
   QTableWidget& table() { return *table_; }
   QLabel& note() { return *note_; }
@@ -58,7 +58,7 @@ class CashFlowsWindow final : public QWidget {
   // that the note grows to show every line.
   void setNote(QLabel& label, const QString& text);
 
-  CalcWidget& calc_;
+  CalculatorDocument& doc_;
   CashFlowSheet& sheet_;
   QTableWidget* table_;
   QLabel* note_;
@@ -77,6 +77,6 @@ class CashFlowsWindow final : public QWidget {
 void addPasteRows(CashFlowsWindow& window);
 
 // The worksheet window of `main`, made the first time it is asked for.
-void showCashFlowsWindow(QWidget& main, CalcWidget& calc, CashFlowSheet& sheet);
+void showCashFlowsWindow(QWidget& main, CalculatorDocument& doc, CashFlowSheet& sheet);
 
 }  // namespace zelk

@@ -63,8 +63,8 @@ std::optional<int64_t> readDays(const QString& text, QString& why) {
 
 }  // namespace
 
-DatesWindow::DatesWindow(CalcWidget& calc, QWidget* parent)
-    : QWidget(parent, Qt::Window), calc_(calc) {
+DatesWindow::DatesWindow(CalculatorDocument& doc, QWidget* parent)
+    : QWidget(parent, Qt::Window), doc_(doc) {
   setObjectName(QStringLiteral("datesWindow"));
   setWindowTitle(tr("Dates"));
   auto* layout = new QVBoxLayout(this);
@@ -104,10 +104,10 @@ DatesWindow::DatesWindow(CalcWidget& calc, QWidget* parent)
   start_->onChanged([this] { updateShift(); });
   connect(days_, &QLineEdit::textChanged, this, [this] { updateShift(); });
   connect(actualToX_, &QPushButton::clicked, this, [this] {
-    if (actualDays_) sendToX(this, calc_, static_cast<double>(*actualDays_));
+    if (actualDays_) sendToX(this, doc_, static_cast<double>(*actualDays_));
   });
   connect(basis360ToX_, &QPushButton::clicked, this, [this] {
-    if (days360_) sendToX(this, calc_, static_cast<double>(*days360_));
+    if (days360_) sendToX(this, doc_, static_cast<double>(*days360_));
   });
   updateBetween();
   updateShift();
@@ -146,9 +146,9 @@ void DatesWindow::updateShift() {
                       : financeReason(problem));
 }
 
-void showDatesWindow(QWidget& main, CalcWidget& calc) {
+void showDatesWindow(QWidget& main, CalculatorDocument& doc) {
   auto* w = main.findChild<DatesWindow*>(QStringLiteral("datesWindow"), Qt::FindDirectChildrenOnly);
-  if (w == nullptr) w = new DatesWindow(calc, &main);
+  if (w == nullptr) w = new DatesWindow(doc, &main);
   showBeside(*w, main);
 }
 

@@ -15,14 +15,14 @@ class QPushButton;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 class DateField;
 
 class DatesWindow final : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(DatesWindow)
 
  public:
-  DatesWindow(CalcWidget& calc, QWidget* parent);
+  DatesWindow(CalculatorDocument& doc, QWidget* parent);
 
   DateField& from() { return *from_; }
   DateField& to() { return *to_; }
@@ -33,7 +33,7 @@ class DatesWindow final : public QWidget {
   void updateBetween();
   void updateShift();
 
-  CalcWidget& calc_;
+  CalculatorDocument& doc_;
   DateField* from_;
   DateField* to_;
   QLabel* actual_;
@@ -48,6 +48,6 @@ class DatesWindow final : public QWidget {
 };
 
 // The dates window of `main`, made the first time it is asked for.
-void showDatesWindow(QWidget& main, CalcWidget& calc);
+void showDatesWindow(QWidget& main, CalculatorDocument& doc);
 
 }  // namespace zelk

@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "ui/cash_flow_bars.h"
-#include "ui/cash_flow_sheet.h"
+#include "ui/sheets/cash_flows_bars.h"
+#include "ui/sheets/cash_flows_sheet.h"
 
 namespace zelk {
 

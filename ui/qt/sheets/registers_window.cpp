@@ -11,9 +11,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/sheets/sheet_window.h"
-#include "ui/register_rows.h"
+#include "ui/sheets/register_rows.h"
 
 namespace zelk {
 
@@ -32,8 +32,8 @@ QTableWidgetItem* cell(const std::string& text) {
 
 }  // namespace
 
-RegistersWindow::RegistersWindow(CalcWidget& calc, QWidget* parent)
-    : QWidget(parent, Qt::Window), calc_(calc) {
+RegistersWindow::RegistersWindow(CalculatorDocument& doc, QWidget* parent)
+    : QWidget(parent, Qt::Window), doc_(doc) {
   setObjectName(QStringLiteral("registersWindow"));
   setWindowTitle(tr("Registers"));
   auto* layout = new QVBoxLayout(this);
@@ -71,13 +71,13 @@ RegistersWindow::RegistersWindow(CalcWidget& calc, QWidget* parent)
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setSectionResizeMode(kValueColumn, QHeaderView::Stretch);
   resize(360, 560);
-  calc.addChangeObserver(this, [this] {
+  doc.addChangeObserver(this, [this] {
     if (isVisible()) refresh();
   });
 }
 
 void RegistersWindow::refresh() {
-  const std::vector<RegisterRow> rows = registerRows(calc_.calculator());
+  const std::vector<RegisterRow> rows = registerRows(doc_.calculator());
   if (table_->rowCount() != static_cast<int>(rows.size())) {
     table_->setRowCount(static_cast<int>(rows.size()));
     seen_.assign(rows.size(), std::string());
@@ -110,10 +110,10 @@ void RegistersWindow::copyCurrent() {
   QGuiApplication::clipboard()->setText(item->data(kFullRole).toString());
 }
 
-void showRegistersWindow(QWidget& main, CalcWidget& calc) {
+void showRegistersWindow(QWidget& main, CalculatorDocument& doc) {
   auto* w = main.findChild<RegistersWindow*>(QStringLiteral("registersWindow"),
                                              Qt::FindDirectChildrenOnly);
-  if (w == nullptr) w = new RegistersWindow(calc, &main);
+  if (w == nullptr) w = new RegistersWindow(doc, &main);
   w->refresh();
   showBeside(*w, main);
 }

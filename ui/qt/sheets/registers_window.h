@@ -13,13 +13,13 @@ class QTableWidget;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 
 class RegistersWindow final : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(RegistersWindow)
 
  public:
-  RegistersWindow(CalcWidget& calc, QWidget* parent);
+  RegistersWindow(CalculatorDocument& doc, QWidget* parent);
 
   QTableWidget& table() { return *table_; }
   // Looks at the registers again; rewrites the rows that changed.
@@ -28,12 +28,12 @@ class RegistersWindow final : public QWidget {
   void copyCurrent();
 
  private:
-  CalcWidget& calc_;
+  CalculatorDocument& doc_;
   QTableWidget* table_;
   std::vector<std::string> seen_;  // each row's spoken text last shown
 };
 
 // The registers window of `main`, made the first time it is asked for.
-void showRegistersWindow(QWidget& main, CalcWidget& calc);
+void showRegistersWindow(QWidget& main, CalculatorDocument& doc);
 
 }  // namespace zelk

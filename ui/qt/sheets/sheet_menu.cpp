@@ -11,9 +11,9 @@
 
 namespace zelk {
 
-void addSheetItems(QMenu& view, QWidget& main, CalcWidget& calc, CashFlowSheet& flows) {
+void addSheetItems(QMenu& view, QWidget& main, CalculatorDocument& doc, CashFlowSheet& flows) {
   QWidget* w = &main;
-  CalcWidget* c = &calc;
+  CalculatorDocument* c = &doc;
   CashFlowSheet* f = &flows;
   addMenuItems(view, main,
                {

@@ -8,9 +8,9 @@ class QWidget;
 
 namespace zelk {
 
-class CalcWidget;
+class CalculatorDocument;
 struct CashFlowSheet;
 
-void addSheetItems(QMenu& view, QWidget& main, CalcWidget& calc, CashFlowSheet& flows);
+void addSheetItems(QMenu& view, QWidget& main, CalculatorDocument& doc, CashFlowSheet& flows);
 
 }  // namespace zelk

@@ -8,20 +8,20 @@
 #include <algorithm>
 
 #include "engine/number_entry.h"
-#include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/platform/user_message.h"
 
 namespace zelk {
 
-bool sendToX(QWidget* parent, CalcWidget& calc, double value) {
+bool sendToX(QWidget* parent, CalculatorDocument& doc, double value) {
   // The same path as Paste Number, so that both are undone alike.
-  if (!enterNumber(calc.calculator(), value)) {
+  if (!enterNumber(doc.calculator(), value)) {
     tellUser(parent, QCoreApplication::translate("SheetWindow",
                                                  "The result could not be entered: the calculator "
                                                  "is waiting for a register number."));
     return false;
   }
-  calc.notifyChanged();
+  doc.notifyChanged();
   return true;
 }
 

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+// The cash-flow model and its sentence.
+#include "ui/money/diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/c_locale.h"
+#include "engine/calculator.h"
+#include "engine/display.h"
+#include "engine/mathlib.h"
+#include "ui/text/ui_text.h"
+
+namespace zelk {
+
+namespace {
+
+// A value far above the next one is drawn broken rather than squashing
+// every other arrow.
+constexpr double kBreakRatio = 4.0;
+
+// "1264.14" -> "1,264.14"; texts with an exponent stay as they are.
+std::string grouped(const std::string& text) {
+  if (text.find_first_of("EeIN") != std::string::npos) return text;
+  const size_t start = text[0] == '-' ? 1 : 0;
+  size_t end = text.find('.');
+  if (end == std::string::npos) end = text.size();
+  std::string out = text;
+  for (long k = static_cast<long>(end) - 3; k > static_cast<long>(start); k -= 3) {
+    out.insert(static_cast<size_t>(k), ",");
+  }
+  return out;
+}
+
+std::string magnitudeLabel(const Calculator& calc, double amount) {
+  return grouped(formatForDisplay(calc, std::fabs(amount)));
+}
+
+void scaleArrows(std::vector<DiagramArrow>& arrows) {
+  std::vector<double> mags;
+  for (const DiagramArrow& a : arrows) mags.push_back(std::fabs(a.amount));
+  std::sort(mags.rbegin(), mags.rend());
+  mags.erase(std::unique(mags.begin(), mags.end()), mags.end());
+  if (mags.empty() || !(mags[0] > 0)) return;
+  double reference = mags[0];
+  if (mags.size() >= 2 && mags[1] > 0 && mags[0] > kBreakRatio * mags[1]) reference = mags[1] * 1.5;
+  for (DiagramArrow& a : arrows) {
+    const double m = std::fabs(a.amount);
+    a.broken = m > reference;
+    a.length = std::isfinite(m) ? std::min(m / reference, 1.0) : 1.0;
+  }
+}
+
+// The amount with the sign the reading gives it.
+double directed(DiagramReading reading, DiagramArrow::Kind kind, double amount) {
+  const double size = std::fabs(amount);
+  switch (reading) {
+    case DiagramReading::AsTyped: return amount;
+    case DiagramReading::Loan: return kind == DiagramArrow::Kind::PresentValue ? size : -size;
+    case DiagramReading::Savings: return kind == DiagramArrow::Kind::FutureValue ? size : -size;
+  }
+  return amount;
+}
+
+}  // namespace
+
+DiagramReading automaticReading(double pv, double pmt, double fv) {
+  bool received = false, paid = false;
+  for (double v : {pv, pmt, fv}) {
+    received = received || v > 0;
+    paid = paid || v < 0;
+  }
+  if (received && paid) return DiagramReading::AsTyped;
+  return pv != 0 ? DiagramReading::Loan : DiagramReading::Savings;
+}
+
+std::string describeReading(DiagramReading reading) {
+  switch (reading) {
+    case DiagramReading::AsTyped:
+      return uiText("Diagram", "as typed: received positive, paid negative");
+    case DiagramReading::Loan:
+      return uiText("Diagram", "as a loan: PV received, payments and FV paid");
+    case DiagramReading::Savings:
+      return uiText("Diagram", "as savings: payments paid, FV received");
+  }
+  return "";
+}
+
+DiagramModel diagramFromRegisters(const Calculator& calc, std::optional<DiagramReading> chosen) {
+  DiagramModel model;
+  const double n = calc.regs.gFinRegs[Reg_N].gRegister;
+  const double i = calc.regs.gFinRegs[Reg_I].gRegister;
+  const double pv = calc.regs.gFinRegs[Reg_PV].gRegister;
+  const double pmt = calc.regs.gFinRegs[Reg_PMT].gRegister;
+  const double fv = calc.regs.gFinRegs[Reg_FV].gRegister;
+  double whole = 0;
+  if (!(n >= 1) || mathlib::modf(n, &whole) != 0 || n > 1e9) {
+    model.why = uiText("Diagram", "n is not a positive whole number of periods");
+    return model;
+  }
+  model.valid = true;
+  model.reading = chosen ? *chosen : automaticReading(pv, pmt, fv);
+  model.readingChosen = chosen.has_value();
+  model.periods = static_cast<long>(n);
+  model.begin = calc.finance.gBegEndFlag != 0;
+  char rate[64];
+  formatInCLocale(rate, sizeof rate, "%.*f", calc.display.wDecPlaces, i);
+  model.rateLabel = fillArgs(uiText("Diagram", "%1 % per period"), {rate});
+  model.zeroLabel = formatForDisplay(calc, 0);
+
+  if (pv != 0) {
+    model.arrows.push_back({DiagramArrow::Kind::PresentValue, 0,
+                            directed(model.reading, DiagramArrow::Kind::PresentValue, pv), 0, false,
+                            magnitudeLabel(calc, pv)});
+  }
+  if (pmt != 0) {
+    const long count = model.periods;
+    const double shift = model.begin ? 1 : 0;  // payment k at k - 1 or at k
+    auto add = [&](long k) {
+      model.arrows.push_back({DiagramArrow::Kind::Payment, static_cast<double>(k) - shift,
+                              directed(model.reading, DiagramArrow::Kind::Payment, pmt), 0, false,
+                              magnitudeLabel(calc, pmt)});
+    };
+    if (count <= 2 * kDiagramShownAtEachEnd + 2) {
+      for (long k = 1; k <= count; ++k) add(k);
+    } else {
+      for (long k = 1; k <= kDiagramShownAtEachEnd; ++k) add(k);
+      model.elidedCount = count - 2 * kDiagramShownAtEachEnd;
+      model.elidedFrom = static_cast<double>(kDiagramShownAtEachEnd + 1) - shift;
+      model.elidedTo = static_cast<double>(count - kDiagramShownAtEachEnd) - shift;
+      for (long k = count - kDiagramShownAtEachEnd + 1; k <= count; ++k) add(k);
+    }
+  }
+  if (fv != 0) {
+    model.arrows.push_back({DiagramArrow::Kind::FutureValue, n,
+                            directed(model.reading, DiagramArrow::Kind::FutureValue, fv), 0, false,
+                            magnitudeLabel(calc, fv)});
+  }
+  scaleArrows(model.arrows);
+  return model;
+}
+
+std::string describeDiagram(const DiagramModel& model) {
+  if (!model.valid) return fillArgs(uiText("Diagram", "No cash flow yet: %1."), {model.why});
+  const DiagramArrow* pv = nullptr;
+  const DiagramArrow* pmt = nullptr;
+  const DiagramArrow* fv = nullptr;
+  for (const DiagramArrow& a : model.arrows) {
+    if (a.kind == DiagramArrow::Kind::PresentValue) pv = &a;
+    if (a.kind == DiagramArrow::Kind::Payment && pmt == nullptr) pmt = &a;
+    if (a.kind == DiagramArrow::Kind::FutureValue) fv = &a;
+  }
+  // Each clause is a pattern of its own, the sentence one more: a
+  // translation orders the words inside each.
+  std::string now = uiText("Diagram", "Nothing now");
+  if (pv) {
+    now = fillArgs(
+        pv->amount > 0 ? uiText("Diagram", "Receive %1 now") : uiText("Diagram", "Pay %1 now"),
+        {pv->label});
+  }
+  const std::string periods = model.periods == 1 ? uiText("Diagram", "1 period")
+                                                 : fillArgs(uiText("Diagram", "%1 periods"),
+                                                            {std::to_string(model.periods)});
+  std::string during = fillArgs(uiText("Diagram", "no payments over %1"), {periods});
+  if (pmt) {
+    const bool in = pmt->amount > 0;
+    const std::string pattern =
+        model.begin ? (in ? uiText("Diagram", "receive %1 at the beginning of each of %2")
+                          : uiText("Diagram", "pay %1 at the beginning of each of %2"))
+                    : (in ? uiText("Diagram", "receive %1 at the end of each of %2")
+                          : uiText("Diagram", "pay %1 at the end of each of %2"));
+    during = fillArgs(pattern, {pmt->label, periods});
+  }
+  std::string last = fillArgs(uiText("Diagram", "%1 at the end"), {model.zeroLabel});
+  if (fv) {
+    last = fillArgs(fv->amount > 0 ? uiText("Diagram", "receive %1 at the end")
+                                   : uiText("Diagram", "pay %1 at the end"),
+                    {fv->label});
+  }
+  return fillArgs(uiText("Diagram", "%1; %2 at %3; %4"), {now, during, model.rateLabel, last});
+}
+
+}  // namespace zelk

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The cash-flow diagram drawn through the canvas: a time line from 0 to n,
+// an arrow up for money received and down for money paid at each time, the
+// payments between the first and last few elided with their count.
+#pragma once
+
+#include <string>
+
+#include "ui/money/diagram.h"
+#include "ui/money/diagram_layout.h"
+#include "ui/platform/canvas.h"
+
+namespace zelk {
+
+inline constexpr Color kDiagramReceived{0, 128, 0};
+inline constexpr Color kDiagramPaid{192, 0, 0};
+
+// The line under the BEG or END line saying which way the money is drawn:
+// "Automatically drawn as a loan: PV received, payments and FV paid", or
+// "Drawn ..." when the user chose the reading.
+std::string readingCaption(const DiagramModel& model);
+
+// Fills `area` with white and draws the diagram or, when the registers do
+// not describe a cash flow yet, says so in it.
+DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area);
+
+}  // namespace zelk

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The registers the money windows follow.
+#include "ui/money/money_registers.h"
+
+#include <cstring>
+
+#include "engine/calculator.h"
+
+namespace zelk {
+
+MoneyRegisters MoneyRegisters::of(const Calculator& calc) {
+  MoneyRegisters m;
+  for (size_t k = 0; k < m.regs.size(); ++k) m.regs[k] = calc.regs.gFinRegs[k].gRegister;
+  m.begin = calc.finance.gBegEndFlag;
+  m.decimals = calc.display.wDecPlaces;
+  return m;
+}
+
+bool MoneyRegisters::operator==(const MoneyRegisters& o) const {
+  return std::memcmp(regs.data(), o.regs.data(), sizeof regs) == 0 && begin == o.begin &&
+         decimals == o.decimals;
+}
+
+}  // namespace zelk
