@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 namespace zelk::test {
 namespace {
@@ -109,22 +110,25 @@ std::string keysName(std::string_view keys) {
 }
 
 std::string shown(double value) {
+  // Fixed point while it stays short (200000, not 2e+05), else the
+  // exponent form; either way the shortest digits that read back.
   char buffer[32];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (written.ec != std::errc()) written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
 }
 
 std::string numberName(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "MinusInf" : "Inf";
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  const std::string text = shown(value);
   std::string name;
-  for (const char* p = buffer; p != end; ++p) {
-    switch (*p) {
-      case '-': name += p == buffer ? "Minus" : "m"; break;  // the exponent's sign is short
+  for (size_t at = 0; at < text.size(); ++at) {
+    switch (text[at]) {
+      case '-': name += at == 0 ? "Minus" : "m"; break;  // the exponent's sign is short
       case '+': break;
       case '.': name += 'p'; break;
-      default: name += *p;
+      default: name += text[at];
     }
   }
   return name;

@@ -26,9 +26,9 @@ std::string spelledName(std::string_view text);
 // underscore ("6\n3/" -> 6Ent3Div, "1i 1000v" -> 1i_1000v).
 std::string keysName(std::string_view keys);
 
-// A number as a test name: the shortest text that reads back to it, with
-// the point as p and the signs as words (-0.25 -> Minus0p25, 2e-05 ->
-// 2em05, 1e+09 -> 1e09, infinity -> Inf, NaN -> NaN).
+// A number as a test name: its text as shown() writes it, with the point
+// as p and the signs as words (-0.25 -> Minus0p25, 1e-300 -> 1em300,
+// 1e+300 -> 1e300, infinity -> Inf, NaN -> NaN).
 std::string numberName(double value);
 
 // gtest's own text of one field: strings quoted with their newlines
@@ -38,8 +38,9 @@ template <class T>
 std::string shown(const T& value) {
   return ::testing::PrintToString(value);
 }
-// A double as the shortest text that reads back to it (gtest's own
-// printer keeps six digits: 999999999.9999999 would read 1e+09).
+// A double as the shortest text that reads back to it, in fixed point
+// unless that runs long (gtest's own printer keeps six digits:
+// 999999999.9999999 would read 1e+09).
 std::string shown(double value);
 
 // Names each row of a suite after its `name` field.

@@ -37,14 +37,17 @@ TEST(RowNames, SpellWhatANameCannotHold) {
       {"percent and plus", keysName("200\n15%+"), "200Ent15PercentPlus"},
       {"no keys", keysName(""), "Empty"},
       {"negative fraction", numberName(-0.25), "Minus0p25"},
-      {"small, negative exponent", numberName(2e-5), "2em05"},
-      {"large, positive exponent", numberName(-1e9), "Minus1e09"},
+      {"small fraction in fixed point", numberName(2e-5), "0p00002"},
+      {"large number in fixed point", numberName(-1e9), "Minus1000000000"},
+      {"negative exponent", numberName(1e-300), "1em300"},
+      {"positive exponent", numberName(-1e300), "Minus1e300"},
       {"whole number", numberName(999999999.0), "999999999"},
       {"infinity", numberName(HUGE_VAL), "Inf"},
       {"minus infinity", numberName(-HUGE_VAL), "MinusInf"},
       {"not a number", numberName(std::nan("")), "NaN"},
       {"a double to its last digit", shown(999999999.9999999), "999999999.9999999"},
       {"a double that is short", shown(1264.14), "1264.14"},
+      {"a whole double", shown(200000.0), "200000"},
   };
   for (const NameCase& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }
