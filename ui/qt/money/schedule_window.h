@@ -54,14 +54,14 @@ class ScheduleWindow final : public QWidget {
   QList<int> selectedRows() const;
 
  private:
-  // What the schedule was made from, compared bit for bit: a NaN in a
-  // register must not reload for ever.
   // The registers' schedule in the table, the note and the chart.
   void load();
   // Column widths that show every heading whole.
   void fitColumns();
 
   CalculatorDocument& doc_;
+  // What the schedule was made from, compared bit for bit: a NaN in a
+  // register must not reload for ever.
   MoneyRegisters seen_;
   ScheduleModel* model_;
   QTableView* table_;
