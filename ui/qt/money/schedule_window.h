@@ -15,6 +15,7 @@
 #include "ui/qt/platform/file_dialogs.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QTableView;
 
@@ -54,6 +55,11 @@ class ScheduleWindow final : public QWidget {
   QList<int> selectedRows() const;
 
  private:
+  // The parts of the window, each built once by the constructor.
+  QLabel* buildNote();
+  QHBoxLayout* buildTools();
+  QTableView* buildTable();
+  void buildCopyKey();
   // The registers' schedule in the table, the note and the chart.
   void load();
   // Column widths that show every heading whole.
