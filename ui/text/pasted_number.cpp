@@ -203,10 +203,13 @@ std::optional<size_t> countWholeGroups(const std::vector<Group>& groups, bool co
   if (mark && lastIsUnique && n > 2) {
     wholeGroups = n - 1;  // "1,234.5", "1.234,5", "1 234,56"
   } else if (mark && n == 2) {
-    // "1.5" or "1,5"; "1,234" is a grouping unless the locale writes a
-    // comma for the decimals, "1.234" is the calculator's own point.
+    // "1.5" or "1,5". A mark before exactly three digits groups where the
+    // user's own numbers group with it: "1,234" is 1234 unless the locale
+    // writes a decimal comma, "1.234" is 1234 where it does.
     const bool couldGroup = groups[0].digits.size() <= 3 && groups[1].digits.size() == 3;
-    if (last == "." || !couldGroup || commaDecimal) wholeGroups = 1;
+    const bool grouping = last == "." ? commaDecimal && couldGroup && !groups[0].digits.empty()
+                                      : couldGroup && !commaDecimal;
+    if (!grouping) wholeGroups = 1;
   } else if ((!lastIsUnique || n > 2) && !sameKind(groups[0].separator, last)) {
     why = uiText("PastedNumber", "it mixes several kinds of separators");
     return std::nullopt;
