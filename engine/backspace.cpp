@@ -8,14 +8,14 @@
 #include "engine/entry_marks.h"
 #include "engine/front_end.h"
 #include "engine/number_entry.h"
+#include "engine/same_bits.h"
 
 namespace zelk {
 
 namespace {
 
 bool sameMark(const EntryMark& a, const EntryMark& b) {
-  return std::memcmp(a.text, b.text, sizeof a.text) == 0 &&
-         std::memcmp(&a.x, &b.x, sizeof a.x) == 0;
+  return std::memcmp(a.text, b.text, sizeof a.text) == 0 && sameBits(a.x, b.x);
 }
 
 // Back to the state before the number's first character.

@@ -6,6 +6,7 @@
 
 #include "engine/c_locale.h"
 #include "engine/front_end.h"
+#include "engine/same_bits.h"
 
 namespace zelk {
 
@@ -34,8 +35,7 @@ namespace {
 
 // Bitwise, so that NaN and -0 compare as what they are.
 bool sameReg(const gDataReg& a, const gDataReg& b) {
-  return std::memcmp(&a.gRegister, &b.gRegister, sizeof a.gRegister) == 0 &&
-         a.gRegFlags == b.gRegFlags;
+  return sameBits(a.gRegister, b.gRegister) && a.gRegFlags == b.gRegFlags;
 }
 
 bool sameRegs(const gDataReg* a, const gDataReg* b, int n) {
@@ -68,8 +68,7 @@ bool sameEntry(const EntryState& a, const EntryState& b) {
   for (int k = 0; k < a.markCount; ++k) {
     const EntryMark& m = a.marks[k];
     const EntryMark& n = b.marks[k];
-    if (std::memcmp(m.text, n.text, sizeof m.text) != 0 || std::memcmp(&m.x, &n.x, sizeof m.x) != 0)
-      return false;
+    if (std::memcmp(m.text, n.text, sizeof m.text) != 0 || !sameBits(m.x, n.x)) return false;
   }
   return true;
 }

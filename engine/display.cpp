@@ -37,12 +37,11 @@ constexpr char gErrorMsg[9][8] = {" ERROR ", " ERROR ", " ERROR ", " ERROR ", " 
 
 static int formatValue(const DisplayState& display, double x, char* out, size_t size) {
   const char* format = kGeneralFormat;
-  // The borders belong to fixed point at 1 and -1, to scientific at 1e9.
-  if (x == 0) {
-    format = display.wFormat;
-  } else if (x >= 1000000000.0f || x <= -1000000000.0) {
+  // The borders belong to fixed point at 1 and -1, to scientific at 1e9;
+  // 0 is shown in fixed point.
+  if (x != 0 && (x >= 1000000000.0f || x <= -1000000000.0)) {
     format = kScientificFormat;
-  } else if (x >= 1.0 || x <= -1.0) {
+  } else if (x == 0 || x >= 1.0 || x <= -1.0) {
     format = display.wFormat;
   }
   return formatInCLocale(out, size, format, x);

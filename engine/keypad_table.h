@@ -20,9 +20,9 @@ struct KeyRect {
 // plain press, after TOP and after BOT (empty where the shift runs nothing
 // of its own).
 struct KeyNameSet {
-  const char* Plain;
-  const char* Top;
-  const char* Bot;
+  const char* plain;
+  const char* top;
+  const char* bot;
 };
 
 struct gCalcPart {
@@ -36,7 +36,7 @@ struct gCalcPart {
   uint16_t BotKeyFunctCode;
   char KeyCharCode[1];
   uint8_t PgmCharCode;
-  KeyNameSet KeyNames;
+  KeyNameSet keyNames;
 };
 
 inline constexpr int kKeyCount = 39;

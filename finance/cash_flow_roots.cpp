@@ -53,7 +53,8 @@ bool deepDip(const double x[3], const double y[3]) {
 }  // namespace
 
 NpvShape::NpvShape(const std::vector<CashFlowRow>& rows, std::size_t first, std::size_t last)
-    : rows_(rows.begin() + first, rows.begin() + last + 1) {
+    : rows_(rows.begin() + static_cast<std::ptrdiff_t>(first),
+            rows.begin() + static_cast<std::ptrdiff_t>(last + 1)) {
   double largest = 0;
   for (const CashFlowRow& row : rows_) largest = std::max(largest, std::fabs(row.amount));
   // A power of 2 that is itself a normal number: scaling by it is exact

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  clang-14 libclang-rt-14-dev clang-format-14
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 ccache
   xvfb xauth x11-utils xdotool xclip imagemagick hyperfine
   poppler-utils dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream locales

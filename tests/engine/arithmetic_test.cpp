@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -13,6 +14,11 @@ struct ArithCase {
   double x, y, lastx;
   const char* tapeLine;
 };
+
+void PrintTo(const ArithCase& c, std::ostream* os) {
+  *os << shown(c.keys) << " gives X " << shown(c.x) << ", Y " << shown(c.y) << ", LAST X "
+      << shown(c.lastx) << ", tape " << shown(c.tapeLine);
+}
 
 class Arithmetic : public CalcTest, public ::testing::WithParamInterface<ArithCase> {};
 
@@ -35,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arithmetic,
                                            ArithCase{"200\n15%+", 230, 0, 30, "230.00"},
                                            ArithCase{"50\n60r", 20, 50, 60, "20.00"},
                                            ArithCase{"200\n50L", 25, 200, 50, "25.00"},
-                                           ArithCase{"200\n50l", 25, 200, 50, "25.00"}));
+                                           ArithCase{"200\n50l", 25, 200, 50, "25.00"}),
+                         ByKeys());
 
 TEST_F(CalcTest, SubtractionTapesOperandsAndResult) {
   press("6\n3-");
@@ -66,7 +73,8 @@ TEST_P(ArithmeticError, ChangesNothing) {
   EXPECT_EQ(calc.entry.gStackLiftEnabled, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArithmeticError, ::testing::Values("1\n0/", "0\n60r", "0\n5L"));
+INSTANTIATE_TEST_SUITE_P(Cases, ArithmeticError, ::testing::Values("1\n0/", "0\n60r", "0\n5L"),
+                         ByKeyString());
 
 TEST_F(CalcTest, DivideByZeroThenDigitPushesZero) {
   press("1\n0/5");

@@ -6,6 +6,7 @@
 
 #include "engine/number_entry.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -41,6 +42,11 @@ struct BackspaceCase {
   const char* same;  // typed directly for the same result
   bool fullTape;
 };
+
+void PrintTo(const BackspaceCase& c, std::ostream* os) {
+  *os << c.name << ": " << shown(c.typed) << ", " << c.backspaces << " Backspace, " << shown(c.then)
+      << " is " << shown(c.same) << (c.fullTape ? " on a full tape" : "");
+}
 
 class Backspace : public ::testing::TestWithParam<BackspaceCase> {};
 
@@ -86,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackspaceCase{"FullTapeEveryCharacter", "1234.5678", 9, "", "", true},
         BackspaceCase{"FullTapeSomeCharacters", "1234.5678h", 4, "", "1234.5", true},
         BackspaceCase{"FullTapeTypingGoesOn", "1234.5678", 3, "91", "1234.591", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 // With no number being typed Backspace changes nothing and says so.
 class BackspaceRefused : public ::testing::TestWithParam<const char*> {};
@@ -101,7 +107,7 @@ TEST_P(BackspaceRefused, ChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackspaceRefused,
-                         ::testing::Values("", "5\n", "12+", "12 ", "12m", "1\n0/"));
+                         ::testing::Values("", "5\n", "12+", "12 ", "12m", "1\n0/"), ByKeyString());
 
 TEST(BackspaceDisplay, ShowsTheShorterText) {
   Rig rig(false);

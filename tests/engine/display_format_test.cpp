@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "support/calc_fixture.h"
 #include "support/comma_locale.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -16,6 +17,10 @@ struct FormatCase {
   int decimals;
   const char* text;  // the whole display string
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << shown(c.x) << " at " << c.decimals << " decimals shows " << shown(c.text);
+}
 
 class DisplayFormat : public CalcTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -40,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{999999999.9999999, 3, "1000000000.000"},
         FormatCase{std::numeric_limits<double>::max(), 2, " 1.797693E+308"},
         FormatCase{HUGE_VAL, 2, "           INF"}, FormatCase{-HUGE_VAL, 2, "          -INF"},
-        FormatCase{std::numeric_limits<double>::quiet_NaN(), 2, "           NAN"}));
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), 2, "           NAN"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+      return numberName(info.param.x) + "_" + std::to_string(info.param.decimals) + "Decimals";
+    });
 
 TEST_F(CalcTest, StartDisplayIsTenBlanksAndZero) {
   EXPECT_EQ(display(), "          0.00");

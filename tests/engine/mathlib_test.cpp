@@ -13,6 +13,8 @@
 #include <limits>
 #include <string>
 
+#include "support/row_names.h"
+
 namespace zelk::test {
 namespace {
 
@@ -25,6 +27,10 @@ struct LibCase {
   std::function<double()> call;
   double expected;  // NaN: any NaN
 };
+
+void PrintTo(const LibCase& c, std::ostream* os) {
+  *os << c.name << " gives " << shown(c.expected);
+}
 
 class MathLib : public ::testing::TestWithParam<LibCase> {};
 
@@ -63,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         LibCase{"LogDomain", [] { return mathlib::log(-1); }, kNaN},
         LibCase{"SqrtPlain", [] { return mathlib::sqrt(4); }, 2},
         LibCase{"SqrtDomain", [] { return mathlib::sqrt(-4); }, kNaN}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 TEST(MathLibModf, SplitsTowardZeroWithTheSignOfTheArgument) {
   double whole = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -15,6 +16,10 @@ struct EntryCase {
   const char* shown;  // the display's 14 characters, as typed
   double x;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << shown(c.keys) << " shows " << shown(c.shown) << " and reads " << shown(c.x);
+}
 
 class TypedText : public CalcTest, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -36,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"12h", "           -12", -12}, EntryCase{"12hh", "            12", 12},
         EntryCase{"12345678901234", "12345678901234", 12345678901234.0},
         EntryCase{"123456789012345", "12345678901234", 12345678901234.0},
-        EntryCase{"1x999", "        1E+999", HUGE_VAL}));
+        EntryCase{"1x999", "        1E+999", HUGE_VAL}),
+    ByKeys());
 
 TEST_F(CalcTest, EexShowsMarkerAndSignTogether) {
   press("1.5x");

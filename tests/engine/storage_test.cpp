@@ -5,6 +5,7 @@
 #include "engine/number_entry.h"
 #include "keys/dispatcher.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -43,9 +44,12 @@ TEST_F(StorageTest, RecallAfterEnterKeepsLiftOff) {
 }
 
 struct FinRecall {
+  const char* name;
   char key;
   int16_t reg;
 };
+
+void PrintTo(const FinRecall& c, std::ostream* os) { *os << c.name << " by RCL " << shown(c.key); }
 
 class RecallFinancial : public CalcTest, public ::testing::WithParamInterface<FinRecall> {};
 
@@ -58,9 +62,11 @@ TEST_P(RecallFinancial, LetterKeyRecallsItsRegister) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RecallFinancial,
-                         ::testing::Values(FinRecall{'n', Reg_N}, FinRecall{'i', Reg_I},
-                                           FinRecall{'v', Reg_PV}, FinRecall{'p', Reg_PMT},
-                                           FinRecall{'f', Reg_FV}));
+                         ::testing::Values(FinRecall{"N", 'n', Reg_N}, FinRecall{"I", 'i', Reg_I},
+                                           FinRecall{"PV", 'v', Reg_PV},
+                                           FinRecall{"PMT", 'p', Reg_PMT},
+                                           FinRecall{"FV", 'f', Reg_FV}),
+                         ByRowName());
 
 TEST_F(StorageTest, RecallPointLetterIsRegisterTen) {
   DATA(calc, 10) = 3;

@@ -5,6 +5,7 @@
 
 #include "finance/amortization.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -13,10 +14,20 @@ struct Loan {
   double n, i, pv, pmt;
 };
 
-class ScheduleMatchesAmort : public CalcTest, public ::testing::WithParamInterface<Loan> {};
+struct LoanCase {
+  const char* name;
+  Loan loan;
+};
+
+void PrintTo(const LoanCase& c, std::ostream* os) {
+  *os << c.name << ": n " << shown(c.loan.n) << ", i " << shown(c.loan.i) << ", PV "
+      << shown(c.loan.pv) << ", PMT " << shown(c.loan.pmt);
+}
+
+class ScheduleMatchesAmort : public CalcTest, public ::testing::WithParamInterface<LoanCase> {};
 
 TEST_P(ScheduleMatchesAmort, EveryRow) {
-  const Loan& loan = GetParam();
+  const Loan& loan = GetParam().loan;
   FIN(calc, Reg_N) = loan.n;
   FIN(calc, Reg_I) = loan.i;
   FIN(calc, Reg_PV) = loan.pv;
@@ -45,11 +56,15 @@ TEST_P(ScheduleMatchesAmort, EveryRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Loans, ScheduleMatchesAmort,
-                         ::testing::Values(Loan{360, 6.5 / 12, 200000, -1264.14},
-                                           Loan{12, 1, 1000, 88.85}, Loan{5, 10, 100, 30},
-                                           Loan{3000, 0.25, 50000, 130}, Loan{24, 0, 2400, -100},
-                                           Loan{60, 2, 1000, 15}));
+INSTANTIATE_TEST_SUITE_P(
+    Loans, ScheduleMatchesAmort,
+    ::testing::Values(LoanCase{"ThirtyYearsMonthly", {360, 6.5 / 12, 200000, -1264.14}},
+                      LoanCase{"OneYearMonthly", {12, 1, 1000, 88.85}},
+                      LoanCase{"PaidOffEarly", {5, 10, 100, 30}},
+                      LoanCase{"ThreeThousandPeriods", {3000, 0.25, 50000, 130}},
+                      LoanCase{"NoInterest", {24, 0, 2400, -100}},
+                      LoanCase{"PaymentBelowInterest", {60, 2, 1000, 15}}),
+    ByRowName());
 
 TEST_F(CalcTest, ScheduleMarksThePaidOffRowAndNegativeAmortization) {
   FIN(calc, Reg_N) = 8;

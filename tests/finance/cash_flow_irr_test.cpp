@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "finance/cash_flows.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1e-10},
         // 100 (1 - 1.1v)^2 only touches 0: found to fewer digits.
         IrrCase{"TouchingRoot", {{100, 1}, {-220, 1}, {121, 1}}, {10}, 1e-6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 TEST(CashFlowIrr, SaysWhyThereIsNone) {
   const struct {
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaybackCase{"NeverBelowZero", {{10, 1}, {5, 3}}, 3, -1},
         PaybackCase{"FirstTurnCounts", {{-100, 1}, {30, 99999}, {-1e9, 1}, {40, 99999}}, 0.001, 4},
         PaybackCase{"AfterFurtherPayments", {{-1e5, 1}, {-1, 50000}, {20, 99999}}, 0.002, 72139}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 }  // namespace
 }  // namespace zelk::test

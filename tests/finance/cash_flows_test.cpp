@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/row_names.h"
+
 namespace zelk::test {
 namespace {
 
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -0.0005,
                   -0.001},
         ValueCase{"TinyRate", {{-1e6, 1}, {3, 99999}, {4, 99999}}, 1e-9, 1e-9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 TEST(CashFlowValues, OverflowIsAnErrorNotAnInfinity) {
   const Rows huge{{1e308, 1}, {1e308, 99999}};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -15,6 +16,11 @@ struct DeprecCase {
   bool tapes;
   bool setsLastX;
 };
+
+void PrintTo(const DeprecCase& c, std::ostream* os) {
+  *os << c.name << ": life " << c.life << ", " << shown(c.keys) << " gives X " << shown(c.x)
+      << ", Y " << shown(c.y);
+}
 
 class Depreciation : public CalcTest, public ::testing::WithParamInterface<DeprecCase> {};
 
@@ -49,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeprecCase{"DbYear3", "5", "3 tv", 1440, 2160, true, true},
                       DeprecCase{"DbYear1", "5", "1 tv", 4000, 6000, true, true},
                       DeprecCase{"DbYear5", "5", "5 tv", 518.4, 777.6, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 using DepreciationLimits = CalcTest;
 

@@ -2,6 +2,7 @@
 // Every refusal of the financial keys: the error number, and nothing else
 // changed (stack, LAST X, all registers, tape).
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -12,6 +13,10 @@ struct ErrorCase {
   const char* key;    // the refused key
   int error;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  *os << c.name << ": " << shown(c.key) << " after " << shown(c.setup) << " is error " << c.error;
+}
 
 class FinanceError : public CalcTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -60,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"FVWithoutPeriods", "0n 10i 100v 0p", "f", 1},
                       ErrorCase{"FVWithoutRate", "12n 0i 100v 0p", "f", 1},
                       ErrorCase{"FVWithoutPVAndPMT", "12n 10i 0v 0p", "f", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 // AMORT is TOP n, INT TOP i, SL TOP FV, SOYD TOP PMT, DB TOP PV.
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"DbSalvageAboveCost", "200i 5n 10000v 12000f 3", "tv", 5},
                       ErrorCase{"DbYearZero", "200i 5n 10000v 1000f 0", "tv", 5},
                       ErrorCase{"DbYearPast32767", "200i 40000n 10000v 1000f 32768", "tv", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 }  // namespace
 }  // namespace zelk::test

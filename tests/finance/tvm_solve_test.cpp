@@ -5,6 +5,7 @@
 
 #include "finance/tvm.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -15,6 +16,11 @@ struct SolveCase {
   double expected;
   double tolerance;
 };
+
+void PrintTo(const SolveCase& c, std::ostream* os) {
+  *os << c.name << ": " << shown(c.keys) << " gives " << shown(c.expected) << " within "
+      << shown(c.tolerance);
+}
 
 class SolveFigures : public CalcTest, public ::testing::WithParamInterface<SolveCase> {};
 
@@ -58,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"NBegCount", "bf 10i 100v 10p 197f n", 4, 0},
         SolveCase{"NEndCount", "10i 100v 10p 197f n", 5, 0},
         SolveCase{"IWithAllThreeValues", "10n 1000v 100hp 500f i", 6.251105709, kRate}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 using TvmSolveTest = CalcTest;
 
@@ -120,6 +126,11 @@ struct RateCase {
   const char* shown;  // the display at six decimals, or nullptr
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+  *os << shown(c.keys);
+  if (c.shown != nullptr) *os << " shows " << shown(c.shown);
+}
+
 class RateToTheLastDigit : public CalcTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(RateToTheLastDigit, MatchesTheReference) {
@@ -146,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"bf 60n 25000v 480p 0f i", 60, 25000, 480, 0, true, nullptr},
         // Near either end of the search's range.
         RateCase{"12n 1000v 83.34p 0f i", 12, 1000, 83.34, 0, false, nullptr},
-        RateCase{"3n 100v 199p 0f i", 3, 100, 199, 0, false, nullptr}));
+        RateCase{"3n 100v 199p 0f i", 3, 100, 199, 0, false, nullptr}),
+    ByKeys());
 
 TEST_F(TvmSolveTest, IStopsOnAnExactHit) {
   press("2n 100v 0p 225f i");  // 1.5 squared: the second pass lands on it

@@ -8,6 +8,7 @@
 
 #include "engine/mathlib.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -21,6 +22,10 @@ struct OneOperandCase {
   double x, lastx;
   bool tapeLine;
 };
+
+void PrintTo(const OneOperandCase& c, std::ostream* os) {
+  *os << c.name << ": " << shown(c.keys) << " gives " << shown(c.x);
+}
 
 class OneOperand : public CalcTest, public ::testing::WithParamInterface<OneOperandCase> {};
 
@@ -65,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OneOperandCase{"IntgOfPositive", "5.5b%", 5, 5.5, true},
                       OneOperandCase{"FracOfNegative", "2.7hbr", -0.7, -2.7, true},
                       OneOperandCase{"FracOfPositive", "5.5br", 0.5, 5.5, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 struct PowerCase {
   const char* name;
@@ -73,6 +78,11 @@ struct PowerCase {
   const char* exponent;
   double power;
 };
+
+void PrintTo(const PowerCase& c, std::ostream* os) {
+  *os << c.name << ": " << shown(c.base) << " to the " << shown(c.exponent) << " is "
+      << shown(c.power);
+}
 
 class Power : public CalcTest, public ::testing::WithParamInterface<PowerCase> {};
 
@@ -103,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Power,
                                            // counts as a result; only 0 is refused.
                                            PowerCase{"SmallestSubnormal", "2", "1074h",
                                                      4.9406564584124654e-324}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByRowName());
 
 TEST_F(CalcTest, FactorialOf99HasItsHundredFiftySixDigits) {
   // 99!, exactly.

@@ -7,6 +7,7 @@
 
 #include "mathstat/stat_keys.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -18,6 +19,10 @@ struct ErrorCase {
   int error;
   const char* reason = nullptr;  // checked where it tells cases apart
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  *os << c.name << ": " << shown(c.keys) << " is error " << c.error;
+}
 
 class MathStatError : public CalcTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -77,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EstimateOfXOfInexactEqualY", sevenPairs(false) + "5", "b>", 1, kNoYSpread},
         ErrorCase{"EstimateOfXOfAFlatLine", kFlat + "5", "b>", 1, "a flat line gives no x for a y"},
         ErrorCase{"EstimateOfYOutOfRange", kSteep, ">", 1, "the estimate is out of range"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Mathematics, MathStatError,
@@ -99,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"LogOfZero", "0", "bL", 1},
                       ErrorCase{"LogOfNegative", "1h", "bL", 1},
                       ErrorCase{"LogOfInfinity", "1x99\n1x99*1x99*1x99*", "bL", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 }  // namespace
 }  // namespace zelk::test

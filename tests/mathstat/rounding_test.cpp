@@ -8,6 +8,7 @@
 
 #include "mathstat/stat_keys.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -17,6 +18,17 @@ struct RoundCase {
   double value;
   const char* rounded;  // as a decimal literal
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  *os << shown(c.value) << " to " << c.places << " decimals is " << c.rounded;
+}
+
+// 0p25_To1 for 0.25 at one decimal; Minus0p25_To1 for the same with the
+// sign turned.
+std::string roundName(const ::testing::TestParamInfo<std::tuple<RoundCase, double>>& info) {
+  const auto& [c, sign] = info.param;
+  return numberName(sign * c.value) + "_To" + std::to_string(c.places);
+}
 
 // Each case runs with both signs: RND is symmetric about zero.
 class Round : public CalcTest,
@@ -63,13 +75,16 @@ const RoundCase kCarries[] = {{1, 2.96, "3"},       {2, 9.996, "10"},      {3, 0
 
 INSTANTIATE_TEST_SUITE_P(Halves, Round,
                          ::testing::Combine(::testing::ValuesIn(kHalves),
-                                            ::testing::Values(1.0, -1.0)));
+                                            ::testing::Values(1.0, -1.0)),
+                         roundName);
 INSTANTIATE_TEST_SUITE_P(Digits, Round,
                          ::testing::Combine(::testing::ValuesIn(kDigits),
-                                            ::testing::Values(1.0, -1.0)));
+                                            ::testing::Values(1.0, -1.0)),
+                         roundName);
 INSTANTIATE_TEST_SUITE_P(Carries, Round,
                          ::testing::Combine(::testing::ValuesIn(kCarries),
-                                            ::testing::Values(1.0, -1.0)));
+                                            ::testing::Values(1.0, -1.0)),
+                         roundName);
 
 TEST_F(CalcTest, RoundTapesItsResult) {
   press("t12.96bv");

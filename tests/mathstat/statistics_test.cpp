@@ -6,6 +6,7 @@
 #include "engine/calculator.h"
 #include "mathstat/stat_keys.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -47,6 +48,11 @@ struct StackCase {
   bool tapeLine;
 };
 
+void PrintTo(const StackCase& c, std::ostream* os) {
+  *os << c.name << ": " << shown(c.keys) << " leaves " << shown(c.x) << ", " << shown(c.y) << ", "
+      << shown(c.z) << ", " << shown(c.t);
+}
+
 class StatStack : public CalcTest, public ::testing::WithParamInterface<StackCase> {};
 
 TEST_P(StatStack, MovesTheStackAsDocumented) {
@@ -81,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StackCase{"Deviations", "b!", 1, std::sqrt(19.0 / 3), 10, 20, true},
                       StackCase{"EstimateOfY", ">", 10 * kSlope + kIntercept, kR, 20, 30, true},
                       StackCase{"EstimateOfX", "b>", (10 - kIntercept) / kSlope, kR, 20, 30, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 TEST_F(CalcTest, ClsClearsOnlyTheStatisticsRegistersAndTheStack) {
   press("5m0 6m7 " + kThreePairs + kStack);

@@ -95,7 +95,7 @@ class AccessibilityTest : public QObject, WindowFixture {
     for (int i = 0; i < zelk::kKeyCount; ++i) {
       QAccessibleInterface* b = key(i);
       QCOMPARE(b->role(), QAccessible::Button);
-      QCOMPARE(b->text(QAccessible::Name), QString::fromUtf8(zelk::gPartsTable[i].KeyNames.Plain));
+      QCOMPARE(b->text(QAccessible::Name), QString::fromUtf8(zelk::gPartsTable[i].keyNames.plain));
       QVERIFY(b->text(QAccessible::Description).contains(QStringLiteral("Key: ")));
       QCOMPARE(k->indexOfChild(b), 1 + i);
       QCOMPARE(b->parent(), k);

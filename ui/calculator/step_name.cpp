@@ -52,9 +52,9 @@ std::string keyStepName(int16_t key, KeyRole role) {
   switch (role) {
     case KeyRole::Plain: break;
     case KeyRole::Top:
-      return shiftedName(k, k.TopKeyFunctCode, k.TopKeyCapStr, k.KeyNames.Top, "TOP");
+      return shiftedName(k, k.TopKeyFunctCode, k.TopKeyCapStr, k.keyNames.top, "TOP");
     case KeyRole::Bottom:
-      return shiftedName(k, k.BotKeyFunctCode, k.BotKeyCapStr, k.KeyNames.Bot, "BOT");
+      return shiftedName(k, k.BotKeyFunctCode, k.BotKeyCapStr, k.keyNames.bot, "BOT");
     case KeyRole::Store: return "STO " + plainName(k);
     case KeyRole::Recall: return "RCL " + plainName(k);
   }

@@ -36,7 +36,7 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
 std::string setAsideFile(const std::string& path, const std::string& suffix) {
   const std::string first = path + suffix;
   for (int k = 0; k < kMaxSideNames; ++k) {
-    const std::string target = k == 0 ? first : first + "." + std::to_string(k);
+    std::string target = k == 0 ? first : first + "." + std::to_string(k);
     if (renameWithoutReplacing(path, target)) return target;
     if (errno != EEXIST) return {};
   }

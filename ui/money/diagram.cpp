@@ -39,6 +39,7 @@ std::string magnitudeLabel(const Calculator& calc, double amount) {
 
 void scaleArrows(std::vector<DiagramArrow>& arrows) {
   std::vector<double> mags;
+  mags.reserve(arrows.size());
   for (const DiagramArrow& a : arrows) mags.push_back(std::fabs(a.amount));
   std::sort(mags.rbegin(), mags.rend());
   mags.erase(std::unique(mags.begin(), mags.end()), mags.end());

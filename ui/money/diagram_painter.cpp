@@ -82,7 +82,8 @@ std::vector<long> drawTimeLine(Sheet& s) {
   const long n = s.model.periods;
   if (g.slotWidth >= 4) {
     for (long t = 0; t <= n; ++t) {
-      if (g.elided && t > g.leftEnd && t < g.rightStart) t = static_cast<long>(g.rightStart);
+      if (g.elided && static_cast<double>(t) > g.leftEnd && static_cast<double>(t) < g.rightStart)
+        t = static_cast<long>(g.rightStart);
       ticks.push_back(t);
     }
   } else {
@@ -207,7 +208,7 @@ std::string readingCaption(const DiagramModel& model) {
 DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area) {
   c.fillRect(area, kWhite);
   c.setTransparentText(true);
-  const DiagramGeometry g = layoutDiagram(model, area);
+  DiagramGeometry g = layoutDiagram(model, area);
   Sheet s{c, model, g, area, {}};
   if (!model.valid) {
     const std::string text = fillArgs(uiText("Diagram", "No cash flow yet: %1."), {model.why});

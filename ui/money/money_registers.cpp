@@ -2,9 +2,10 @@
 // The registers the money windows follow.
 #include "ui/money/money_registers.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "engine/calculator.h"
+#include "engine/same_bits.h"
 
 namespace zelk {
 
@@ -17,7 +18,7 @@ MoneyRegisters MoneyRegisters::of(const Calculator& calc) {
 }
 
 bool MoneyRegisters::operator==(const MoneyRegisters& o) const {
-  return std::memcmp(regs.data(), o.regs.data(), sizeof regs) == 0 && begin == o.begin &&
+  return std::equal(regs.begin(), regs.end(), o.regs.begin(), sameBits) && begin == o.begin &&
          decimals == o.decimals;
 }
 

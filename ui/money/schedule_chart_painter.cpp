@@ -44,8 +44,8 @@ struct Scale {
 };
 
 int xOfPeriod(const Rect& plot, long period, long n) {
-  return plot.left +
-         static_cast<int>(std::lround(static_cast<double>(period) / n * (plot.width() - 1)));
+  return plot.left + static_cast<int>(std::lround(static_cast<double>(period) /
+                                                  static_cast<double>(n) * (plot.width() - 1)));
 }
 
 // Every period when they fit, else one sample per pixel column; period 0
@@ -56,7 +56,9 @@ Samples sample(const AmortizationSchedule& s, const Rect& plot) {
   Samples out;
   const ScheduleRow first = s.row(1);
   for (long k = 0; k < count; ++k) {
-    const long p = count == n + 1 ? k : std::lround(static_cast<double>(k) * n / (count - 1));
+    const long p = count == n + 1 ? k
+                                  : std::lround(static_cast<double>(k) * static_cast<double>(n) /
+                                                static_cast<double>(count - 1));
     const ScheduleRow r = p == 0 ? ScheduleRow{} : s.row(p);
     out.xs.push_back(xOfPeriod(plot, p, n));
     out.balance.push_back(p == 0 ? first.balance + first.principal : r.balance);

@@ -3,8 +3,9 @@
 #include "ui/sheets/cash_flows_sheet.h"
 
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 
+#include "engine/same_bits.h"
 #include "ui/text/json_text.h"
 #include "ui/text/number_exchange.h"
 #include "ui/text/pasted_number.h"
@@ -15,13 +16,11 @@ namespace zelk {
 bool CashFlowSheet::operator==(const CashFlowSheet& o) const {
   if (rows.size() != o.rows.size()) return false;
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    if (std::memcmp(&rows[k].amount, &o.rows[k].amount, sizeof(double)) != 0 ||
-        rows[k].count != o.rows[k].count) {
+    if (!sameBits(rows[k].amount, o.rows[k].amount) || rows[k].count != o.rows[k].count) {
       return false;
     }
   }
-  return std::memcmp(&ratePercent, &o.ratePercent, sizeof(double)) == 0 &&
-         reinvestPercent == o.reinvestPercent;
+  return sameBits(ratePercent, o.ratePercent) && reinvestPercent == o.reinvestPercent;
 }
 
 namespace {
@@ -76,7 +75,7 @@ std::string insertCashFlowRow(CashFlowSheet& sheet, std::size_t at) {
 }
 
 std::string replaceCashFlowRows(CashFlowSheet& sheet, std::vector<CashFlowRow> rows) {
-  const std::string problem = cashFlowRowsProblem(rows);
+  std::string problem = cashFlowRowsProblem(rows);
   if (!problem.empty()) return problem;
   sheet.rows = std::move(rows);
   return {};

@@ -60,6 +60,8 @@ std::vector<RegisterRow> registerRows(const Calculator& calc) {
   using S = RegisterRow::Section;
   const Registers& r = calc.regs;
   std::vector<RegisterRow> rows;
+  // The stack and LAST X, the money and data registers, two derived pairs.
+  rows.reserve(kStackSize + 1 + kFinRegCount + kDataRegCount + 4);
   const char* stackNames[kStackSize] = {"X", "Y", "Z", "T"};
   for (int k = 0; k < kStackSize; ++k) {
     rows.push_back(valueRow(calc, S::Stack, stackNames[k], "", r.gStackRegs[k].gRegister));

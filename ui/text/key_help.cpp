@@ -79,14 +79,15 @@ std::vector<KeyHelpRow> keyHelpRows() {
         const std::string lower(1, static_cast<char>(c + ('a' - 'A')));
         const std::string upper(1, c);
         row.typed = fillArgs(uiText("KeyHelp", "%1 or %2"), {lower, upper});
-        row.batch = lower + " or " + upper;
+        row.batch = lower;
+        row.batch.append(" or ").append(upper);
       }
     }
-    row.plain = keyWords(part.KeyNames.Plain);
-    row.top = shifted(part.TopKeyCapStr, part.KeyNames.Top);
-    row.bottom = shifted(part.BotKeyCapStr, part.KeyNames.Bot);
-    row.topWords = keyWords(part.KeyNames.Top);
-    row.bottomWords = keyWords(part.KeyNames.Bot);
+    row.plain = keyWords(part.keyNames.plain);
+    row.top = shifted(part.TopKeyCapStr, part.keyNames.top);
+    row.bottom = shifted(part.BotKeyCapStr, part.keyNames.bot);
+    row.topWords = keyWords(part.keyNames.top);
+    row.bottomWords = keyWords(part.keyNames.bot);
     rows.push_back(row);
   }
   return rows;

@@ -10,14 +10,14 @@
 namespace zelk {
 
 std::string keyDescription(int key) {
-  const KeyNameSet& words = gPartsTable[key].KeyNames;
+  const KeyNameSet& words = gPartsTable[key].keyNames;
   // TOP and BOT are the keys' own captions and stay as they are.
   std::string text;
-  if (words.Top[0] != '\0') {
-    text += fillArgs(uiText("SpokenText", "TOP: %1."), {keyWords(words.Top)}) + " ";
+  if (words.top[0] != '\0') {
+    text += fillArgs(uiText("SpokenText", "TOP: %1."), {keyWords(words.top)}) + " ";
   }
-  if (words.Bot[0] != '\0') {
-    text += fillArgs(uiText("SpokenText", "BOT: %1."), {keyWords(words.Bot)}) + " ";
+  if (words.bot[0] != '\0') {
+    text += fillArgs(uiText("SpokenText", "BOT: %1."), {keyWords(words.bot)}) + " ";
   }
   const char c = gPartsTable[key].KeyCharCode[0];
   const std::string typed = c == '\r' ? uiText("SpokenText", "Enter") : std::string(1, c);

@@ -10,6 +10,7 @@
 
 #include "engine/calculator.h"
 #include "support/null_canvas.h"
+#include "support/row_names.h"
 #include "ui/calculator/headless_front_end.h"
 #include "ui/calculator/painter.h"
 
@@ -58,6 +59,10 @@ struct CaptionCase {
   int x, y;
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+  *os << c.name << ": " << shown(c.text) << " at " << c.x << ", " << c.y;
+}
+
 class CaptionPosition : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionPosition, StandsWhereItBelongs) {
@@ -82,9 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Painter, CaptionPosition,
                              CaptionCase{"SoydAbovePmt", "  SOYD ", (334 + 1 + 365 - 35) / 2, 5},
                              CaptionCase{"DivisionSign", "\u00F7", (334 + 365 - 10) / 2, 155},
                              CaptionCase{"SquareRoot", "\u221A", (182 + 213 - 15) / 2, 64}),
-                         [](const ::testing::TestParamInfo<CaptionCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ByRowName());
 
 TEST(PainterLayout, SeparatorOfEnt) {
   Calculator calc;

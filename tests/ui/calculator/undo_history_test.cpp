@@ -11,6 +11,7 @@
 #include "engine/keypad_table.h"
 #include "keys/dispatcher.h"
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -75,6 +76,13 @@ struct StepCase {
   const char* stepName;
   bool fullTape;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+  static const char* const kActs[] = {"key", "Backspace", "a number from outside", "end of entry"};
+  *os << c.name << ": after " << shown(c.setup) << ", " << kActs[static_cast<int>(c.act)];
+  if (c.act == Act::Key) *os << " keys " << shown(c.keys);
+  *os << " undone as " << shown(c.stepName) << (c.fullTape ? " on a full tape" : "");
+}
 
 class UndoStep : public ::testing::TestWithParam<StepCase> {};
 
@@ -142,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"FullTapeFirstDigit", "", Act::Key, "1", "1", true},
         StepCase{"FullTapeDigitDropsLine", "1234567890", Act::Key, "1", "1", true},
         StepCase{"FullTapeBackspacePutsBack", "1234567890", Act::Backspace, "", "Backspace", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 // A full tape drops lines as a number grows and puts them back as it
 // shrinks; after undo or redo, Backspace must still put back exactly those.

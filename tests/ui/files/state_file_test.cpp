@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 #include "support/temp_folder.h"
 #include "ui/files/atomic_file.h"
 
@@ -92,6 +93,11 @@ struct BadCase {
   std::string text;
 };
 
+// The name and the size only: one text is 32 kB.
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.text.size() << " bytes)";
+}
+
 std::string validWith(const std::string& from, const std::string& to) {
   Calculator c;
   std::string s = serializeState(c, "0.00");
@@ -132,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"begin as number", validWith("\"begin\": false", "\"begin\": 0")},
         BadCase{"tape over limit",
                 validWith("\"tape\": \"0.00\"", "\"tape\": \"" + std::string(32001, '1') + "\"")},
-        BadCase{"no tape", validWith("\"tape\": \"0.00\"", "\"tap\": \"0.00\"")}));
+        BadCase{"no tape", validWith("\"tape\": \"0.00\"", "\"tap\": \"0.00\"")}),
+    ByRowName());
 
 TEST_F(StateFileTest, MissingFileStartsFresh) {
   EXPECT_EQ(loadStateFile(path, calc).status, LoadStatus::Missing);

@@ -11,6 +11,7 @@
 
 #include "support/calc_fixture.h"
 #include "support/null_canvas.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -45,10 +46,17 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 struct DiagramCase {
+  const char* name;
   double n, pv, pmt, fv;
   bool begin;
   int width;
 };
+
+void PrintTo(const DiagramCase& c, std::ostream* os) {
+  *os << c.name << ": n " << shown(c.n) << ", PV " << shown(c.pv) << ", PMT " << shown(c.pmt)
+      << ", FV " << shown(c.fv) << (c.begin ? ", BEG" : ", END") << ", " << c.width
+      << " pixels wide";
+}
 
 class DiagramPainter : public CalcTest, public ::testing::WithParamInterface<DiagramCase> {};
 
@@ -79,16 +87,19 @@ TEST_P(DiagramPainter, BothEndsNumberedAndNoTextOverAnother) {
           << c.texts[a].first << " over " << c.texts[b].first;
 }
 
-INSTANTIATE_TEST_SUITE_P(Painter, DiagramPainter,
-                         ::testing::Values(DiagramCase{1, 1000, 0, -1005, false, 600},
-                                           DiagramCase{12, 1000, -86, 0, false, 600},
-                                           DiagramCase{360, 200000, -1264.14, 0, false, 1080},
-                                           DiagramCase{360, 200000, -1264.14, -5000, true, 600},
-                                           DiagramCase{99999, 0, -10, 1e6, false, 600},
-                                           DiagramCase{1000000, 200000, -1100, 0, false, 1080},
-                                           DiagramCase{1000000, 200000, -1100, 0, false, 360},
-                                           DiagramCase{1000000, 200000, -1100, -300, true, 400},
-                                           DiagramCase{1000000, 0, -1, 5e6, false, 600}));
+INSTANTIATE_TEST_SUITE_P(
+    Painter, DiagramPainter,
+    ::testing::Values(
+        DiagramCase{"OnePeriod", 1, 1000, 0, -1005, false, 600},
+        DiagramCase{"TwelvePayments", 12, 1000, -86, 0, false, 600},
+        DiagramCase{"MonthlyLoanWide", 360, 200000, -1264.14, 0, false, 1080},
+        DiagramCase{"MonthlyLoanBegWithBalloon", 360, 200000, -1264.14, -5000, true, 600},
+        DiagramCase{"FiveDigitPeriodsSaving", 99999, 0, -10, 1e6, false, 600},
+        DiagramCase{"MillionPeriodsWide", 1000000, 200000, -1100, 0, false, 1080},
+        DiagramCase{"MillionPeriodsNarrow", 1000000, 200000, -1100, 0, false, 360},
+        DiagramCase{"MillionPeriodsBegWithBalloon", 1000000, 200000, -1100, -300, true, 400},
+        DiagramCase{"MillionPeriodsSaving", 1000000, 0, -1, 5e6, false, 600}),
+    ByRowName());
 
 TEST_F(CalcTest, EveryArrowHasAPointNineWideAtItsTip) {
   FIN(calc, Reg_N) = 5;

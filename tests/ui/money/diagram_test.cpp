@@ -4,6 +4,7 @@
 #include "ui/money/diagram.h"
 
 #include "support/calc_fixture.h"
+#include "support/row_names.h"
 
 namespace zelk::test {
 namespace {
@@ -80,6 +81,11 @@ struct ReadingCase {
   int pvSign, pmtSign, fvSign;
 };
 
+void PrintTo(const ReadingCase& c, std::ostream* os) {
+  *os << c.name << ": PV " << shown(c.pv) << ", PMT " << shown(c.pmt) << ", FV " << shown(c.fv)
+      << " drawn with signs " << c.pvSign << ", " << c.pmtSign << ", " << c.fvSign;
+}
+
 class DiagramReadings : public DiagramTest, public ::testing::WithParamInterface<ReadingCase> {
  protected:
   static int signOf(const DiagramModel& m, DiagramArrow::Kind kind) {
@@ -112,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Signs that differ were typed on purpose.
         ReadingCase{"TypedLoan", 200000, -1264.14, 0, DiagramReading::AsTyped, 1, -1, 0},
         ReadingCase{"TypedInvestment", -10000, 2000, 500, DiagramReading::AsTyped, -1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByRowName());
 
 TEST_F(DiagramTest, TheUsersReadingWins) {
   set(360, 0.5, 200000, 1264.14, 0);

@@ -29,8 +29,8 @@ bool marked(const std::vector<const char*>& list, const char* text) {
 
 TEST(EngineWords, EveryWordOfTheKeypadTableIsMarked) {
   for (int k = 0; k < kKeyCount; ++k) {
-    const KeyNameSet& words = gPartsTable[k].KeyNames;
-    for (const char* w : {words.Plain, words.Top, words.Bot}) {
+    const KeyNameSet& words = gPartsTable[k].keyNames;
+    for (const char* w : {words.plain, words.top, words.bot}) {
       if (w[0] != '\0') {
         EXPECT_TRUE(marked(markedKeyWords(), w)) << w;
       }

@@ -6,6 +6,7 @@
 
 #include "support/calc_fixture.h"
 #include "support/comma_locale.h"
+#include "support/row_names.h"
 #include "ui/text/pasted_number.h"
 
 namespace zelk::test {
@@ -17,6 +18,12 @@ struct PasteCase {
   double commaValue;   // read with a decimal-comma locale; NaN: refused
   const char* reason;  // part of the refusal's reason, or ""
 };
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+  *os << shown(c.text) << " reads " << shown(c.value) << ", with a decimal comma "
+      << shown(c.commaValue);
+  if (*c.reason != '\0') *os << ", refused for " << shown(c.reason);
+}
 
 class PastedText : public ::testing::TestWithParam<PasteCase> {};
 
@@ -77,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         refused("1.2.3", "grouped"), refused("1e", "exponent"), refused("-", "no digits"),
         refused("1e999", "too large"), refused("inf", "letters"), refused("nan", "letters"),
         refused("1 2", "grouped"), refused("12 %", "'%' after the number"),
-        refused("3 - 4", "more than one number"), refused("(12", "no digits")));
+        refused("3 - 4", "more than one number"), refused("(12", "no digits")),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return spelledName(info.param.text); });
 
 TEST(LocaleDecimalMark, FollowsLcNumeric) {
   useCLocale();

@@ -64,7 +64,7 @@ class KeyAccessible final : public DrawnPart, public QAccessibleActionInterface 
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name:
-        return QString::fromStdString(keyWords(gPartsTable[key_].KeyNames.Plain));
+        return QString::fromStdString(keyWords(gPartsTable[key_].keyNames.plain));
       case QAccessible::Description: return QString::fromStdString(keyDescription(key_));
       default: return {};
     }

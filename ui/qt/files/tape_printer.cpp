@@ -57,8 +57,8 @@ int printTape(QPrinter& printer, const QString& tapeText, const QFont& tapeFont,
   const int pages = static_cast<int>((lines.size() + perPage - 1) / perPage);
 
   const QPen edge(Qt::black, std::max<qreal>(1, printer.resolution() / 150.0));
-  for (int page_no = 0; page_no < pages; ++page_no) {
-    if (page_no > 0) printer.newPage();
+  for (int pageNo = 0; pageNo < pages; ++pageNo) {
+    if (pageNo > 0) printer.newPage();
     p.setPen(edge);
     p.setBrush(Qt::NoBrush);
     p.drawRect(strip);
@@ -71,10 +71,10 @@ int printTape(QPrinter& printer, const QString& tapeText, const QFont& tapeFont,
     p.drawText(
         QRectF(inner.left(), inner.bottom() - footer, inner.width(), footer),
         Qt::AlignHCenter | Qt::AlignVCenter,
-        QCoreApplication::translate("TapePrinter", "Page %1 of %2").arg(page_no + 1).arg(pages));
+        QCoreApplication::translate("TapePrinter", "Page %1 of %2").arg(pageNo + 1).arg(pages));
 
     p.setFont(font);
-    const int first = page_no * perPage;
+    const int first = pageNo * perPage;
     const int last = std::min<int>(first + perPage, static_cast<int>(lines.size()));
     qreal y = inner.top() + header;
     for (int k = first; k < last; ++k, y += lineHeight) {

@@ -55,12 +55,17 @@ const char* const kReasons[] = {
     QT_TRANSLATE_NOOP("FinanceReason", "no date given: %1"),
     QT_TRANSLATE_NOOP("FinanceReason", "write dates as YYYY-MM-DD, e.g. 2024-01-05"),
     QT_TRANSLATE_NOOP("FinanceReason", "the text given"),
+    // Each of the last two is one message, too long for one line: the
+    // literals that look to clang-tidy like a forgotten comma are joined on
+    // purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     QT_TRANSLATE_NOOP("FinanceReason",
                       "%1 minus %2 days is outside the range of dates: the result is before "
                       "1582-10-15"),
     QT_TRANSLATE_NOOP("FinanceReason",
                       "%1 plus %2 days is outside the range of dates: the result is after "
                       "9999-12-31"),
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 };
 
 const char* const kCalendarNames[] = {
@@ -107,7 +112,7 @@ QString translated(const QString& text, int depth) {
   for (const Pattern& p : patterns()) {
     const QRegularExpressionMatch m = p.match.match(text);
     if (!m.hasMatch()) continue;
-    const QString out = QCoreApplication::translate("FinanceReason", p.source);
+    QString out = QCoreApplication::translate("FinanceReason", p.source);
     QString a[3];
     for (int k = 1; k <= m.lastCapturedIndex() && k <= 3; ++k) {
       a[k - 1] = translated(m.captured(k), depth + 1);

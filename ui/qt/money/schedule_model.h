@@ -19,9 +19,8 @@ class ScheduleModel final : public QAbstractTableModel {
 
  public:
   enum Column { Period, Payment, Interest, Principal, Balance, CumulativeInterest, ColumnCount };
-  // True on the row where the balance first falls to 0 or below.
-  static constexpr int PaidOffRole = Qt::UserRole + 1;
-  static constexpr int SubtotalRole = Qt::UserRole + 2;
+  // PaidOffRole is true on the row where the balance first falls to 0 or below.
+  enum Role { PaidOffRole = Qt::UserRole + 1, SubtotalRole };
   static constexpr long kPeriodsPerYear = 12;
   // A multiple of a year, so a year's subtotal comes from one block.
   static constexpr long kBlockRows = 64 * kPeriodsPerYear;

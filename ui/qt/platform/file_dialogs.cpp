@@ -33,7 +33,7 @@ QString askFileToSave(QWidget* parent, LastFolder& folder, const SaveRequest& re
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(request.suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = dialog.selectedFiles().constFirst();
+  QString path = dialog.selectedFiles().constFirst();
   folder.remember(path);
   return path;
 }

@@ -51,7 +51,7 @@ RegistersWindow::RegistersWindow(CalculatorDocument& doc, QWidget* parent)
 
   auto* copy = new QAction(tr("&Copy Value"), this);
   copy->setObjectName(QStringLiteral("copyRegisterAction"));
-  copy->setShortcuts({QKeySequence::Copy});
+  copy->setShortcuts(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WindowShortcut);
   connect(copy, &QAction::triggered, this, [this] { copyCurrent(); });
   addAction(copy);
