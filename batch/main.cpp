@@ -3,6 +3,7 @@
 // tape (or the display, or the whole state as JSON) out.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "batch/batch_output.h"
@@ -75,108 +76,146 @@ int refuse(const char* message) {
   return zelk::kExitBadInput;
 }
 
-int run(int argc, char** argv) {
-  if (zelk::wantsCashFlows(argc, argv)) return zelk::cashFlowMain(argc, argv);
+// What the options in front of the keys ask for.
+struct Options {
   Output output = Output::Tape;
-  int firstKeyArg = argc;
+  // argc when the keys come from standard input.
+  int firstKeyArg = 0;
   const char* statePath = nullptr;
+};
+
+// The options that print something and end the run: help, the key list
+// and the version. False when `arg` is none of them.
+bool printInformation(const char* arg) {
+  if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+    std::fputs(kUsage, stdout);
+  } else if (std::strcmp(arg, "--keys") == 0) {
+    std::fputs(zelk::keyHelpText().c_str(), stdout);
+  } else if (std::strcmp(arg, "--keys-roff") == 0) {
+    std::fputs(zelk::keyHelpRoff().c_str(), stdout);
+  } else if (std::strcmp(arg, "--version") == 0) {
+    std::printf("zelk-batch %s\n", ZELK_VERSION);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Reads the options in front of the keys into `options`. Returns the exit
+// status when an option ends the run (help, a date command, a bad option),
+// nothing when the keys are to be pressed.
+std::optional<int> readOptions(int argc, char** argv, Options& options) {
+  options.firstKeyArg = argc;
   for (int a = 1; a < argc; ++a) {
     const char* arg = argv[a];
     if (std::strcmp(arg, "--") == 0) {
-      firstKeyArg = a + 1;
+      options.firstKeyArg = a + 1;
       break;
     }
     if (std::strcmp(arg, "--json") == 0) {
-      output = Output::Json;
+      options.output = Output::Json;
     } else if (std::strcmp(arg, "--display") == 0) {
-      output = Output::Display;
+      options.output = Output::Display;
     } else if (std::strcmp(arg, "--schedule") == 0) {
-      output = Output::Schedule;
+      options.output = Output::Schedule;
     } else if (std::strcmp(arg, "--state") == 0) {
       if (a + 1 >= argc) return refuse("--state needs a file name");
-      statePath = argv[++a];
+      options.statePath = argv[++a];
     } else if (zelk::isDateCommand(arg)) {
       return zelk::runDateCommand(argc, argv, a);
-    } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return zelk::kExitDone;
-    } else if (std::strcmp(arg, "--keys") == 0) {
-      std::fputs(zelk::keyHelpText().c_str(), stdout);
-      return zelk::kExitDone;
-    } else if (std::strcmp(arg, "--keys-roff") == 0) {
-      std::fputs(zelk::keyHelpRoff().c_str(), stdout);
-      return zelk::kExitDone;
-    } else if (std::strcmp(arg, "--version") == 0) {
-      std::printf("zelk-batch %s\n", ZELK_VERSION);
+    } else if (printInformation(arg)) {
       return zelk::kExitDone;
     } else if (arg[0] == '-' && arg[1] == '-') {
       const std::string message = std::string("unknown option ") + arg + " (see --help)";
       return refuse(message.c_str());
     } else {
-      firstKeyArg = a;
+      options.firstKeyArg = a;
       break;
     }
   }
+  return std::nullopt;
+}
 
-  zelk::mathlib::maskFloatingPointExceptions();
+// The calculator of one run, its tape, and the file that keeps them.
+struct Session {
+  explicit Session(const char* statePath) : kept(statePath != nullptr ? statePath : "") {
+    frontEnd.attach(calc);
+  }
+
   zelk::HeadlessFrontEnd frontEnd;
   zelk::Calculator calc;
-  frontEnd.attach(calc);
   // Held from before the read until after the write: one Zelk at a time.
-  zelk::KeptStateFile kept(statePath != nullptr ? statePath : "");
+  zelk::KeptStateFile kept;
   // The window's cash-flow worksheet rides along untouched.
   zelk::CashFlowSheet flows;
-  if (statePath != nullptr) {
-    if (const int status = zelk::lockBatchState(kept)) return status;
-    const zelk::LoadResult loaded = kept.load(calc);
-    if (loaded.status == zelk::LoadStatus::Bad) {
-      const std::string message =
-          std::string(statePath) + " is not usable: " + loaded.reason + "; nothing was done";
+};
+
+// Locks the state file and reads the calculation kept there. Returns 0, or
+// the exit status when the file is busy or not usable.
+int loadState(Session& session, const char* statePath) {
+  if (const int status = zelk::lockBatchState(session.kept)) return status;
+  const zelk::LoadResult loaded = session.kept.load(session.calc);
+  if (loaded.status == zelk::LoadStatus::Bad) {
+    const std::string message =
+        std::string(statePath) + " is not usable: " + loaded.reason + "; nothing was done";
+    return refuse(message.c_str());
+  }
+  if (loaded.status == zelk::LoadStatus::Loaded) {
+    session.frontEnd.tape().restore(loaded.tapeText);
+    session.flows = loaded.flows;
+  }
+  return zelk::kExitDone;
+}
+
+// Presses the keys of the arguments from argv[first] on. Returns 0, or the
+// exit status at a character that presses no key.
+int pressArgumentKeys(int argc, char** argv, int first, zelk::KeyFeeder& keys) {
+  for (int a = first; a < argc; ++a) {
+    if (a > first) keys.endArgument();
+    if (!keys.feed(argv[a], std::strlen(argv[a]))) {
+      const std::string message = "character " + zelk::describeByte(keys.badByte()) +
+                                  " at argument " + std::to_string(a - first + 1) + ", position " +
+                                  std::to_string(keys.badOffset() + 1) +
+                                  " presses no key; nothing was done";
       return refuse(message.c_str());
     }
-    if (loaded.status == zelk::LoadStatus::Loaded) {
-      frontEnd.tape().restore(loaded.tapeText);
-      flows = loaded.flows;
-    }
   }
-  zelk::KeyFeeder keys(calc);
+  return zelk::kExitDone;
+}
 
-  if (firstKeyArg < argc) {
-    for (int a = firstKeyArg; a < argc; ++a) {
-      if (a > firstKeyArg) keys.endArgument();
-      if (!keys.feed(argv[a], std::strlen(argv[a]))) {
-        const std::string message = "character " + zelk::describeByte(keys.badByte()) +
-                                    " at argument " + std::to_string(a - firstKeyArg + 1) +
-                                    ", position " + std::to_string(keys.badOffset() + 1) +
-                                    " presses no key; nothing was done";
-        return refuse(message.c_str());
-      }
+// Presses the keys read from standard input. Returns 0, or the exit status
+// at a character that presses no key.
+int pressInputKeys(zelk::KeyFeeder& keys) {
+  // Read in chunks: memory stays flat however long the input is.
+  char chunk[4096];
+  size_t consumed = 0;
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
+    if (!keys.feed(chunk, got)) {
+      const std::string message = "character " + zelk::describeByte(keys.badByte()) + " at byte " +
+                                  std::to_string(consumed + keys.badOffset() + 1) +
+                                  " of standard input presses no key; nothing was done";
+      return refuse(message.c_str());
     }
-  } else {
-    // Read in chunks: memory stays flat however long the input is.
-    char chunk[4096];
-    size_t consumed = 0;
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
-      if (!keys.feed(chunk, got)) {
-        const std::string message = "character " + zelk::describeByte(keys.badByte()) +
-                                    " at byte " + std::to_string(consumed + keys.badOffset() + 1) +
-                                    " of standard input presses no key; nothing was done";
-        return refuse(message.c_str());
-      }
-      consumed += got;
-    }
+    consumed += got;
   }
+  return zelk::kExitDone;
+}
 
-  if (statePath != nullptr) {
-    zelk::endNumberEntry(calc);
-    const std::string state = zelk::serializeState(calc, frontEnd.edit().text(), flows);
-    if (const int status = zelk::saveBatchState(kept, state)) return status;
-  }
+// Writes the calculation back to the state file. Returns 0, or the exit
+// status when it could not be written.
+int saveState(Session& session) {
+  zelk::endNumberEntry(session.calc);
+  const std::string state =
+      zelk::serializeState(session.calc, session.frontEnd.edit().text(), session.flows);
+  return zelk::saveBatchState(session.kept, state);
+}
 
+// Prints what `output` asks for and returns the run's exit status.
+int printOutput(Output output, Session& session) {
   if (output == Output::Schedule) {
     std::string why;
-    const auto schedule = zelk::AmortizationSchedule::fromRegisters(calc, why);
+    const auto schedule = zelk::AmortizationSchedule::fromRegisters(session.calc, why);
     if (!schedule) {
       const std::string message = "no amortization schedule: " + why;
       return refuse(message.c_str());
@@ -185,12 +224,33 @@ int run(int argc, char** argv) {
   }
 
   switch (output) {
-    case Output::Tape: zelk::printTape(stdout, frontEnd); break;
-    case Output::Display: zelk::printDisplay(stdout, calc); break;
-    case Output::Json: zelk::printJson(stdout, calc, frontEnd); break;
+    case Output::Tape: zelk::printTape(stdout, session.frontEnd); break;
+    case Output::Display: zelk::printDisplay(stdout, session.calc); break;
+    case Output::Json: zelk::printJson(stdout, session.calc, session.frontEnd); break;
     case Output::Schedule: break;
   }
-  return zelk::reportShownError(stdout, stderr, calc);
+  return zelk::reportShownError(stdout, stderr, session.calc);
+}
+
+int run(int argc, char** argv) {
+  if (zelk::wantsCashFlows(argc, argv)) return zelk::cashFlowMain(argc, argv);
+  Options options;
+  if (const std::optional<int> status = readOptions(argc, argv, options)) return *status;
+
+  zelk::mathlib::maskFloatingPointExceptions();
+  Session session(options.statePath);
+  if (options.statePath != nullptr) {
+    if (const int status = loadState(session, options.statePath)) return status;
+  }
+  zelk::KeyFeeder keys(session.calc);
+  const int pressed = options.firstKeyArg < argc
+                          ? pressArgumentKeys(argc, argv, options.firstKeyArg, keys)
+                          : pressInputKeys(keys);
+  if (pressed != zelk::kExitDone) return pressed;
+  if (options.statePath != nullptr) {
+    if (const int status = saveState(session)) return status;
+  }
+  return printOutput(options.output, session);
 }
 
 }  // namespace

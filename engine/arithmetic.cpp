@@ -2,6 +2,8 @@
 // + - x / and the three percentages.
 #include "engine/arithmetic.h"
 
+#include <cmath>
+
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/errors.h"
@@ -29,16 +31,30 @@ void percentResult(Calculator& calc, double result) {
   INSERTTAPESTR(calc);
 }
 
+// 2^-48: a sum this much smaller than its larger operand is what binary
+// fractions leave of an exact zero (0.1 + 0.2 - 0.3), far below the
+// cents of any sum of money.
+constexpr double kCancelledBelow = 1.0 / 281474976710656.0;
+
+// The sum or difference `result` of `a` and `b`, with the noise of a
+// cancellation taken off: exactly +0 when both operands are nonzero and
+// finite and the result is at most 2^-48 of the larger in magnitude.
+double withoutCancellationNoise(double a, double b, double result) {
+  if (a == 0 || b == 0 || !std::isfinite(a) || !std::isfinite(b)) return result;
+  const double larger = std::fabs(a) > std::fabs(b) ? std::fabs(a) : std::fabs(b);
+  return std::fabs(result) <= larger * kCancelledBelow ? 0.0 : result;
+}
+
 }  // namespace
 
 void FUNCT_ADD(Calculator& calc) {
   endEntryAndEnableLift(calc);
-  twoOperandResult(calc, Y(calc) + X(calc));
+  twoOperandResult(calc, withoutCancellationNoise(Y(calc), X(calc), Y(calc) + X(calc)));
 }
 
 void FUNCT_SUBTRACT(Calculator& calc) {
   endEntryAndEnableLift(calc);
-  twoOperandResult(calc, Y(calc) - X(calc));
+  twoOperandResult(calc, withoutCancellationNoise(Y(calc), X(calc), Y(calc) - X(calc)));
 }
 
 void FUNCT_MULTIPLY(Calculator& calc) {

@@ -3,13 +3,16 @@
 // and choosing the display decimals with TOP and a digit.
 #include "engine/number_entry.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/c_locale.h"
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/entry_marks.h"
+#include "engine/front_end.h"
 #include "engine/registers.h"
 
 namespace zelk {
@@ -45,8 +48,19 @@ bool enterNumber(Calculator& calc, double value) {
   calc.entry.gStackLiftEnabled = 1;
   X(calc) = value;
   DRAWLEDONLY(calc);
-  INSERTTAPESTR(calc);
+  // The tape keeps the number whole, as if every digit had been typed.
+  calc.frontEnd->appendTapeLine(fullNumberText(value));
   return true;
+}
+
+std::string fullNumberText(double value) {
+  char text[32];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+  std::string s(text, end.ptr);
+  for (char& c : s) {
+    if (c == 'e') c = 'E';
+  }
+  return s;
 }
 
 double readTypedNumber(const char* text) {

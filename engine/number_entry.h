@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/calculator.h"
 
@@ -33,9 +34,13 @@ void setDisplayDecimals(Calculator& calc, int16_t places);
 
 // Enters `value` as a number typed and ended, from outside the keypad (a
 // pasted number, a worksheet's result): the stack lifts as for a typed
-// number, X takes the value, the display and the tape show it. Refused
-// (false, nothing changed) while a register prompt is open.
+// number, X takes the value, the display shows it and the tape writes it
+// whole (fullNumberText). Refused (false, nothing changed) while a
+// register prompt is open.
 bool enterNumber(Calculator& calc, double value);
+// `value` as the tape writes a number typed in full: the shortest text
+// that reads back to it, with an exponent as typed ("6.02E+23").
+std::string fullNumberText(double value);
 
 // Backspace: takes back the last character of the number being typed (a
 // digit, the point, EEX with its sign, a change of sign), leaving the

@@ -31,7 +31,9 @@ done
 [[ -n $wid ]] || { echo "zelk showed no window" >&2; cat "$work/zelk.log" >&2; exit 1; }
 sleep 0.5
 xdotool windowfocus --sync "$wid"
-xdotool key --delay 60 2 Return 3 plus
+# The Edit menu opened and closed with Escape between the keys: the keys
+# after it must still reach the keypad.
+xdotool key --delay 60 2 alt+e Escape Return 3 plus
 # Tab to the tape, select it all, copy it with Ctrl+Insert.
 xdotool key --delay 60 Tab ctrl+a ctrl+Insert
 sleep 0.3
@@ -44,4 +46,4 @@ if [[ $lines != "$expected" ]]; then
   echo "tape from the clipboard: '$lines', expected '$expected'" >&2
   exit 1
 fi
-echo "end to end: typed 2 Enter 3 +, copied tape '$lines'; screenshot build/e2e-screenshot.png"
+echo "end to end: typed 2, opened and closed the Edit menu, Enter 3 +, copied tape '$lines'; screenshot build/e2e-screenshot.png"

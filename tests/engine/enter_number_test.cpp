@@ -13,11 +13,30 @@ TEST_F(EnterNumberTest, LiftsLikeATypedNumber) {
   ASSERT_TRUE(enterNumber(calc, 12.5));
   EXPECT_EQ(x(), 12.5);
   EXPECT_EQ(y(), 7);
-  EXPECT_EQ(lastTapeLine(), "12.50");
+  EXPECT_EQ(lastTapeLine(), "12.5");
   ASSERT_TRUE(enterNumber(calc, 3));
   EXPECT_EQ(y(), 12.5) << "after an entered number the next one pushes";
   press("+");
   EXPECT_EQ(x(), 15.5);
+}
+
+// The tape writes an entered number whole, as the same number typed
+// would stand there, whatever the display's decimals.
+TEST_F(EnterNumberTest, TapeKeepsTheWholeNumber) {
+  const struct {
+    double value;
+    const char* typed;  // the keys that type the same number
+    const char* line;
+  } cases[] = {{1.234, "1.234", "1.234"},          {42, "42", "42"},
+               {-12345.5, "12345.5h", "-12345.5"}, {1234567.891, "1234567.891", "1234567.891"},
+               {6.02e23, "6.02x23", "6.02E+23"},   {1.5e-20, "1.5x20h", "1.5E-20"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(enterNumber(calc, c.value));
+    EXPECT_EQ(lastTapeLine(), c.line) << c.value;
+    press(std::string("s ") + c.typed + "\n");
+    EXPECT_EQ(tape()[tape().size() - 2], c.line) << "typed " << c.typed;
+    EXPECT_EQ(x(), c.value);
+  }
 }
 
 TEST_F(EnterNumberTest, EndsARunningEntry) {

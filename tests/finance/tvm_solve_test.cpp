@@ -166,8 +166,8 @@ TEST_F(TvmSolveTest, IStopsOnAnExactHit) {
 }
 
 TEST_F(TvmSolveTest, IGivesARateThatSolvesAllThreeValues) {
-  // The search used to end at its smallest rate whenever PV, PMT and FV
-  // were all set; the rate found must give PV back.
+  // With PV, PMT and FV all set the search must not stop at its smallest
+  // rate: the rate found gives PV back.
   press("10n 1000v 100hp 500f i");
   ASSERT_FALSE(errorShown());
   press("v");

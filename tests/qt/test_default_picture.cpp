@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The picture at its defaults (100 %, indicators off, start state) is the
-// one the window had before zoom, indicators and accessibility came:
+// The picture at its defaults (100 %, indicators off, start state),
 // compared pixel for pixel with a checked-in rendering.
 #include <QDir>
 #include <QImage>

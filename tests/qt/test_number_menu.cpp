@@ -65,12 +65,14 @@ class NumberMenuTest : public QObject, WindowFixture {
     QTest::addColumn<QString>("clip");
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("line");
-    QTest::newRow("plain") << "42" << 42.0 << "42.00";
-    QTest::newRow("grouped, blanks around") << "  1,234,567.891\n" << 1234567.891 << "1234567.89";
-    QTest::newRow("thin-space groups") << "-12\u2009345.5" << -12345.5 << "-12345.50";
-    QTest::newRow("exponent") << "6.02e23" << 6.02e23 << "6.020000E+23";
+    // The tape writes the number whole, as if it had been typed.
+    QTest::newRow("plain") << "42" << 42.0 << "42";
+    QTest::newRow("grouped, blanks around") << "  1,234,567.891\n" << 1234567.891 << "1234567.891";
+    QTest::newRow("thin-space groups") << "-12\u2009345.5" << -12345.5 << "-12345.5";
+    QTest::newRow("exponent") << "6.02e23" << 6.02e23 << "6.02E+23";
     QTest::newRow("accountant's negative") << "(1,234.56)" << -1234.56 << "-1234.56";
-    QTest::newRow("currency and a blank") << "$ 12.50" << 12.5 << "12.50";
+    QTest::newRow("currency and a blank") << "$ 12.50" << 12.5 << "12.5";
+    QTest::newRow("more digits than the display") << "1.234" << 1.234 << "1.234";
   }
   void pasteEntersAsTyped() {
     QFETCH(QString, clip);

@@ -200,13 +200,6 @@ class ScheduleTest : public QObject, ScheduleFixture {
       const zelk::ScheduleModel::Entry e = model().entry(row);
       QVERIFY(e.subtotal);
       QCOMPARE(e.number, year);
-      double interest = 0, principal = 0;
-      for (long p = first; p <= last; ++p) {
-        interest += s.row(p).interest;
-        principal += s.row(p).principal;
-      }
-      QCOMPARE(e.values.interest, interest);
-      QCOMPARE(e.values.principal, principal);
       QCOMPARE(e.values.payment, 40.0 * static_cast<double>(last - first + 1));
       QCOMPARE(e.values.balance, s.row(last).balance);
       QCOMPARE(e.values.cumulativeInterest, s.row(last).cumulativeInterest);
@@ -217,6 +210,54 @@ class ScheduleTest : public QObject, ScheduleFixture {
     QCOMPARE(model().rowOfPeriod(25), 26);
     window()->groupByYear().setChecked(false);
     QCOMPARE(model().rowCount(), 30);
+  }
+
+  // A year's payment, interest and principal are the sums of its rows as
+  // shown, to the cent. With a payment in whole cents every row is in
+  // cents, and the balance column reconciles with the principal column.
+  void yearlySubtotalsAddUpAsShown_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<long long>("firstYearPayment");
+    QTest::addColumn<long long>("firstYearPrincipal");
+    QTest::addColumn<bool>("paymentInCents");
+    QTest::newRow("solved payment 1,264.136...")
+        << QStringLiteral("30bn6.5bi200000v0fp") << 1516968LL << 223550LL << false;
+    // Its principal is checked against the balance column instead (-1).
+    QTest::newRow("typed payment 1,264.14")
+        << QString::fromLatin1(kLoan) << 1516968LL << -1LL << true;
+  }
+  void yearlySubtotalsAddUpAsShown() {
+    QFETCH(QString, keys);
+    QFETCH(long long, firstYearPayment);
+    QFETCH(long long, firstYearPrincipal);
+    QFETCH(bool, paymentInCents);
+    type(keys.toLatin1().constData());
+    open();
+    window()->groupByYear().setChecked(true);
+    auto cents = [this](int row, int column) {
+      const QString t = model().data(model().index(row, column), Qt::DisplayRole).toString();
+      return std::llround(number(QString(t).remove(QLatin1Char(','))) * 100);
+    };
+    QCOMPARE(cents(12, zelk::ScheduleModel::Payment), firstYearPayment);
+    if (firstYearPrincipal >= 0) {
+      QCOMPARE(cents(12, zelk::ScheduleModel::Principal), firstYearPrincipal);
+    }
+    long long balanceBefore = 20000000;
+    for (int year = 0; year < 30; ++year) {
+      const int subtotal = year * 13 + 12;
+      QVERIFY(model().entry(subtotal).subtotal);
+      for (int column : {zelk::ScheduleModel::Payment, zelk::ScheduleModel::Interest,
+                         zelk::ScheduleModel::Principal}) {
+        long long sum = 0;
+        for (int row = year * 13; row < subtotal; ++row) sum += cents(row, column);
+        QCOMPARE(cents(subtotal, column), sum);
+      }
+      const long long balance = cents(subtotal, zelk::ScheduleModel::Balance);
+      if (paymentInCents) {
+        QCOMPARE(balanceBefore - cents(subtotal, zelk::ScheduleModel::Principal), balance);
+      }
+      balanceBefore = balance;
+    }
   }
 
   void chartDrawsBothLines() {

@@ -143,6 +143,33 @@ class WindowTest : public QObject, WindowFixture {
     QCOMPARE(focused(), &widget());
   }
 
+  // Typed keys go where the desktop sends them: to the window's focus
+  // widget, or to the menu that grabs the keyboard while it is open.
+  void typeAsTheDesktopDoes(const char* keys) {
+    for (const char c : std::string(keys)) {
+      QCoreApplication::processEvents();  // as the event loop runs between keys
+      QWidget* to = QApplication::activePopupWidget();
+      if (to == nullptr) to = QApplication::focusWidget();
+      if (to == nullptr) to = w.get();
+      QTest::keyClicks(to, QString(QLatin1Char(c)));
+    }
+  }
+
+  // After a worksheet closed, typing reaches the keypad again. (A menu
+  // closed with Escape is tried with real X events end to end: the
+  // offscreen platform does not give the window its activation back.)
+  void typingReachesTheKeypadAfterAWorksheetCloses() {
+    type("11223");
+    action("registersAction")->trigger();
+    QWidget* sheet = QApplication::activeWindow();
+    QTRY_VERIFY(sheet != nullptr);
+    if (sheet != w.get()) sheet->close();
+    w->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == w.get());
+    typeAsTheDesktopDoes("4");
+    QCOMPARE(zelk::X(engine()), 112234.0);
+  }
+
   void clickEndsEntryBeforePress() {
     type("5");
     QTest::keyClick(&widget(), Qt::Key_Tab);

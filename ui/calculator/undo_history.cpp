@@ -103,10 +103,30 @@ void UndoHistory::end() {
   tapeStamp_ = edit_.changeCount();
 }
 
+bool UndoHistory::reopenNewestStep() {
+  if (open_) end();
+  takeOutsideChanges();
+  if (!usable() || count_ == 0 || cursor_ != count_) return false;
+  --count_;
+  cursor_ = count_;
+  openSlot_ = (head_ + count_) % depth_;
+  const Step& s = ring_[static_cast<size_t>(openSlot_)];
+  scope_ = TapeScope::Writes;
+  // The text's length before the step began, as end() checks it.
+  lengthAtBegin_ = edit_.textLength() - s.tape.lengthChange();
+  open_ = true;
+  return true;
+}
+
 void UndoHistory::pressKey(int16_t key) {
   if (key < 0 || key >= kKeyCount) return;
   const KeyRole role = keyRoleFor(calc_, key);
-  Step& s = openStep(TapeScope::Writes);
+  // A key that completes a pending TOP, BOT, STO or RCL joins the step
+  // that left it pending: "STO 3" and AMORT are undone whole.
+  const bool completes = role != KeyRole::Plain && reopenNewestStep();
+  Step& s = completes ? ring_[static_cast<size_t>(openSlot_)] : openStep(TapeScope::Writes);
+  const bool storage = role == KeyRole::Store || role == KeyRole::Recall;
+  s.pointRegister = completes && storage && s.key == keyForChar('.');
   s.key = key;
   s.role = role;
   s.name.clear();
@@ -169,7 +189,12 @@ bool UndoHistory::redo() {
 }
 
 std::string UndoHistory::nameOf(const Step& s) const {
-  return s.key >= 0 ? keyStepName(s.key, s.role) : s.name;
+  if (s.key < 0) return s.name;
+  std::string name = keyStepName(s.key, s.role);
+  // "STO 7" of register .7 reads "STO .7".
+  const size_t space = name.rfind(' ');
+  if (s.pointRegister && space != std::string::npos) name.insert(space + 1, ".");
+  return name;
 }
 
 std::string UndoHistory::undoName() const {

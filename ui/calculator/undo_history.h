@@ -91,6 +91,8 @@ class UndoHistory final : private TapeEditListener {
   struct Step {
     int16_t key = -1;  // the key pressed, or -1 for a named step
     KeyRole role = KeyRole::Plain;
+    // STO or RCL of registers .0 to .9: the point came in this step.
+    bool pointRegister = false;
     std::string name;
     int16_t thumbBefore = 0;
     int16_t thumbAfter = 0;
@@ -102,6 +104,9 @@ class UndoHistory final : private TapeEditListener {
   bool usable() const { return !open_ && edit_.changeCount() == tapeStamp_; }
   void tapeEdited(int pos, std::string_view removed, std::string_view inserted) override;
   Step& openStep(TapeScope scope);
+  // Opens the newest step done again, to add to it; false when there is
+  // none or it cannot be added to (undone, or changed since).
+  bool reopenNewestStep();
   Step& at(int i) { return ring_[static_cast<size_t>((head_ + i) % depth_)]; }
   const Step& at(int i) const { return ring_[static_cast<size_t>((head_ + i) % depth_)]; }
   std::string nameOf(const Step& s) const;

@@ -113,6 +113,143 @@ std::string describeRest(std::string_view rest) {
                   {std::string(rest.substr(0, n))});
 }
 
+// Reads what stands before the digits: accounting's parentheses for a
+// loss, a currency sign and a plus or minus, from trimmed text that is not
+// empty. True when the number is negative.
+bool readSign(std::string_view& text) {
+  // A sign and a currency sign may stand on either side of each other.
+  bool negative = false;
+  if (text.front() == '(' && text.back() == ')') {
+    negative = true;
+    text = text.substr(1, text.size() - 2);
+    trim(text);
+  }
+  dropCurrency(text);
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    if (text[0] == '-') negative = !negative;
+    text.remove_prefix(1);
+    trim(text);
+    dropCurrency(text);
+  }
+  return negative;
+}
+
+// Whether what is left after the sign starts as a number does: a digit, or
+// a mark before one (".25", a fraction with no whole part). Says why not.
+bool startsLikeNumber(std::string_view text, std::string& why) {
+  if (!text.empty() && isDigit(text[0])) return true;
+  if (text.size() > 1 && (text[0] == '.' || text[0] == ',') && isDigit(text[1])) return true;
+  if (!text.empty() && isLetter(text[0])) {
+    why = uiText("PastedNumber", "letters where the number should be");
+  } else {
+    why = uiText("PastedNumber", "it has no digits");
+  }
+  return false;
+}
+
+// Reads the runs of digits and what separates them, leaving in `text`
+// what follows the last digit.
+std::vector<Group> readGroups(std::string_view& text) {
+  std::vector<Group> groups(1);
+  size_t k = 0;
+  while (k < text.size()) {
+    if (isDigit(text[k])) {
+      groups.back().digits += text[k++];
+      continue;
+    }
+    const std::string_view sep = separatorAt(text.substr(k));
+    if (sep.empty() || k + sep.size() >= text.size() || !isDigit(text[k + sep.size()])) break;
+    groups.back().separator = sep;
+    groups.emplace_back();
+    k += sep.size();
+  }
+  text.remove_prefix(k);
+  return groups;
+}
+
+// Whether the separators before the last one are all of one kind.
+bool earlierSeparatorsAgree(const std::vector<Group>& groups) {
+  for (size_t g = 0; g + 2 < groups.size(); ++g) {
+    if (!sameKind(groups[g].separator, groups[0].separator)) return false;
+  }
+  return true;
+}
+
+// Whether no separator before the last one is of the last one's kind.
+bool lastSeparatorIsUnique(const std::vector<Group>& groups) {
+  const std::string_view last = groups[groups.size() - 2].separator;
+  for (size_t g = 0; g + 2 < groups.size(); ++g) {
+    if (sameKind(groups[g].separator, last)) return false;
+  }
+  return true;
+}
+
+// How many groups make the whole part; a group after them is the
+// fraction. Which separator, if any, is the decimal mark: the last one,
+// when it is a point or a comma and the separators before it, if any, are
+// all of one other kind. Every other separator groups the whole part.
+std::optional<size_t> countWholeGroups(const std::vector<Group>& groups, bool commaDecimal,
+                                       std::string& why) {
+  const size_t n = groups.size();
+  if (n < 2) return n;
+  if (!earlierSeparatorsAgree(groups)) {
+    why = uiText("PastedNumber", "it mixes several kinds of separators");
+    return std::nullopt;
+  }
+  const std::string_view last = groups[n - 2].separator;
+  const bool mark = last == "." || last == ",";
+  const bool lastIsUnique = lastSeparatorIsUnique(groups);
+  size_t wholeGroups = n;
+  if (mark && lastIsUnique && n > 2) {
+    wholeGroups = n - 1;  // "1,234.5", "1.234,5", "1 234,56"
+  } else if (mark && n == 2) {
+    // "1.5" or "1,5". A mark before exactly three digits groups where the
+    // user's own numbers group with it: "1,234" is 1234 unless the locale
+    // writes a decimal comma, "1.234" is 1234 where it does.
+    const bool couldGroup = groups[0].digits.size() <= 3 && groups[1].digits.size() == 3;
+    const bool grouping = last == "." ? commaDecimal && couldGroup && !groups[0].digits.empty()
+                                      : couldGroup && !commaDecimal;
+    if (!grouping) wholeGroups = 1;
+  } else if ((!lastIsUnique || n > 2) && !sameKind(groups[0].separator, last)) {
+    why = uiText("PastedNumber", "it mixes several kinds of separators");
+    return std::nullopt;
+  }
+  if (wholeGroups > 1 && !groupedByThrees(groups, wholeGroups)) {
+    why = uiText("PastedNumber", "its digits are not grouped by threes");
+    return std::nullopt;
+  }
+  return wholeGroups;
+}
+
+// The number as the calculator reads a typed one: sign, the whole part's
+// digits, and a point before the fraction's.
+std::string plainNumber(const std::vector<Group>& groups, size_t wholeGroups, bool negative) {
+  std::string plain = negative ? "-" : "";
+  for (size_t g = 0; g < wholeGroups; ++g) plain += groups[g].digits;
+  if (wholeGroups < groups.size()) plain += "." + groups.back().digits;
+  if (plain.empty() || plain == "-") plain += "0";
+  return plain;
+}
+
+// Reads an exponent ("e5", "E-3") at the start of `rest` onto `plain`.
+// False, saying why, when it has no digits ("1e", "1e-").
+bool readExponent(std::string_view& rest, std::string& plain, std::string& why) {
+  if (rest.empty() || (rest[0] != 'e' && rest[0] != 'E')) return true;
+  if (rest.size() > 1 && !isDigit(rest[1]) && rest[1] != '+' && rest[1] != '-') return true;
+  size_t e = 1;
+  std::string exponent = "e";
+  if (e < rest.size() && (rest[e] == '+' || rest[e] == '-')) exponent += rest[e++];
+  const size_t firstDigit = e;
+  while (e < rest.size() && isDigit(rest[e])) exponent += rest[e++];
+  if (e == firstDigit) {
+    why = uiText("PastedNumber", "its exponent has no digits");
+    return false;
+  }
+  plain += exponent;
+  rest.remove_prefix(e);
+  return true;
+}
+
 }  // namespace
 
 bool localeWritesDecimalComma() {
@@ -136,107 +273,16 @@ std::optional<double> parsePastedNumber(std::string_view text, std::string& why,
     why = uiText("PastedNumber", "the text is too long to be one number");
     return std::nullopt;
   }
-  // Accounting writes a loss in parentheses; a sign and a currency sign
-  // may stand on either side of each other.
-  bool negative = false;
-  if (text.front() == '(' && text.back() == ')') {
-    negative = true;
-    text = text.substr(1, text.size() - 2);
-    trim(text);
-  }
-  dropCurrency(text);
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    if (text[0] == '-') negative = !negative;
-    text.remove_prefix(1);
-    trim(text);
-    dropCurrency(text);
-  }
-  if (text.empty() || !isDigit(text[0])) {
-    if (!text.empty() && (text[0] == '.' || text[0] == ',') && text.size() > 1 &&
-        isDigit(text[1])) {
-      // ".25": a fraction with no whole part.
-    } else if (!text.empty() && isLetter(text[0])) {
-      why = uiText("PastedNumber", "letters where the number should be");
-      return std::nullopt;
-    } else {
-      why = uiText("PastedNumber", "it has no digits");
-      return std::nullopt;
-    }
-  }
-
-  // Runs of digits and what separates them.
-  std::vector<Group> groups(1);
-  size_t k = 0;
-  while (k < text.size()) {
-    if (isDigit(text[k])) {
-      groups.back().digits += text[k++];
-      continue;
-    }
-    const std::string_view sep = separatorAt(text.substr(k));
-    if (sep.empty() || k + sep.size() >= text.size() || !isDigit(text[k + sep.size()])) break;
-    groups.back().separator = sep;
-    groups.emplace_back();
-    k += sep.size();
-  }
-  std::string_view rest = text.substr(k);
-
-  // Which separator, if any, is the decimal mark: the last one, when it
-  // is a point or a comma and the separators before it, if any, are all
-  // of one other kind. Every other separator groups the whole part.
-  const size_t n = groups.size();
-  size_t wholeGroups = n;
-  if (n >= 2) {
-    const std::string_view last = groups[n - 2].separator;
-    const bool mark = last == "." || last == ",";
-    bool lastIsUnique = true;
-    for (size_t g = 0; g + 2 < n; ++g) {
-      if (sameKind(groups[g].separator, last)) lastIsUnique = false;
-      if (!sameKind(groups[g].separator, groups[0].separator)) {
-        why = uiText("PastedNumber", "it mixes several kinds of separators");
-        return std::nullopt;
-      }
-    }
-    if (mark && lastIsUnique && n > 2) {
-      wholeGroups = n - 1;  // "1,234.5", "1.234,5", "1 234,56"
-    } else if (mark && n == 2) {
-      // "1.5" or "1,5"; "1,234" is a grouping unless the locale writes a
-      // comma for the decimals, "1.234" is the calculator's own point.
-      const bool couldGroup = groups[0].digits.size() <= 3 && groups[1].digits.size() == 3;
-      if (last == "." || !couldGroup || commaDecimal) wholeGroups = 1;
-    } else if (!lastIsUnique || n > 2) {
-      if (!sameKind(groups[0].separator, last)) {
-        why = uiText("PastedNumber", "it mixes several kinds of separators");
-        return std::nullopt;
-      }
-    }
-    if (wholeGroups > 1 && !groupedByThrees(groups, wholeGroups)) {
-      why = uiText("PastedNumber", "its digits are not grouped by threes");
-      return std::nullopt;
-    }
-  }
-
-  std::string plain = negative ? "-" : "";
-  for (size_t g = 0; g < wholeGroups; ++g) plain += groups[g].digits;
-  if (wholeGroups < n) plain += "." + groups[n - 1].digits;
-  if (plain.empty() || plain == "-") plain += "0";
-
-  if (!rest.empty() && (rest[0] == 'e' || rest[0] == 'E') &&
-      (rest.size() == 1 || isDigit(rest[1]) || rest[1] == '+' || rest[1] == '-')) {
-    size_t e = 1;
-    std::string exponent = "e";
-    if (e < rest.size() && (rest[e] == '+' || rest[e] == '-')) exponent += rest[e++];
-    const size_t firstDigit = e;
-    while (e < rest.size() && isDigit(rest[e])) exponent += rest[e++];
-    if (e == firstDigit) {
-      why = uiText("PastedNumber", "its exponent has no digits");
-      return std::nullopt;
-    }
-    plain += exponent;
-    rest.remove_prefix(e);
-  }
-  trim(rest);
-  if (!rest.empty()) {
-    why = describeRest(rest);
+  const bool negative = readSign(text);
+  if (!startsLikeNumber(text, why)) return std::nullopt;
+  const std::vector<Group> groups = readGroups(text);
+  const std::optional<size_t> wholeGroups = countWholeGroups(groups, commaDecimal, why);
+  if (!wholeGroups) return std::nullopt;
+  std::string plain = plainNumber(groups, *wholeGroups, negative);
+  if (!readExponent(text, plain, why)) return std::nullopt;
+  trim(text);
+  if (!text.empty()) {
+    why = describeRest(text);
     return std::nullopt;
   }
   const double value = readTypedNumber(plain.c_str());

@@ -70,7 +70,9 @@ struct StepCase {
   const char* name;
   const char* setup;
   Act act;
-  char key;
+  // The keys of the step: one key, or a prefix (TOP, BOT, STO, RCL) with
+  // the keys that complete it, which make one step.
+  const char* keys;
   const char* stepName;
   bool fullTape;
 };
@@ -78,7 +80,7 @@ struct StepCase {
 void PrintTo(const StepCase& c, std::ostream* os) {
   static const char* const kActs[] = {"key", "Backspace", "a number from outside", "end of entry"};
   *os << c.name << ": after " << shown(c.setup) << ", " << kActs[static_cast<int>(c.act)];
-  if (c.act == Act::Key) *os << ' ' << shown(c.key);
+  if (c.act == Act::Key) *os << " keys " << shown(c.keys);
   *os << " undone as " << shown(c.stepName) << (c.fullTape ? " on a full tape" : "");
 }
 
@@ -90,7 +92,7 @@ TEST_P(UndoStep, UndoGivesBeforeAndRedoAfter) {
   r.press(c.setup);
   const Seen before(r);
   switch (c.act) {
-    case Act::Key: r.press(std::string(1, c.key)); break;
+    case Act::Key: r.press(c.keys); break;
     case Act::Backspace: ASSERT_TRUE(r.history.backspace()); break;
     case Act::Number: ASSERT_TRUE(r.history.enterNumber(2.5)); break;
     case Act::EndEntry: ASSERT_TRUE(r.history.endNumberEntry()); break;
@@ -110,42 +112,44 @@ TEST_P(UndoStep, UndoGivesBeforeAndRedoAfter) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UndoStep,
     ::testing::Values(
-        StepCase{"DigitLiftsStack", "5\n3+", Act::Key, '7', "7", false},
-        StepCase{"DigitGoesOn", "12", Act::Key, '3', "3", false},
-        StepCase{"PointStartsNumber", "4\n", Act::Key, '.', ".", false},
-        StepCase{"Eex", "1.5", Act::Key, 'x', "EEX", false},
-        StepCase{"SignWhileTyping", "1.5x3", Act::Key, 'h', "CHS", false},
-        StepCase{"SignOfResult", "6\n3-", Act::Key, 'h', "CHS", false},
-        StepCase{"Enter", "12", Act::Key, '\n', "Ent", false},
-        StepCase{"Plus", "2\n3", Act::Key, '+', "+", false},
-        StepCase{"ClearX", "12\n34", Act::Key, 's', "CLX", false},
-        StepCase{"ClearRegisters", "5m3 7m.2 9b", Act::Key, 'x', "CLR", false},
-        StepCase{"ClearFinancial", "1000v 5i b", Act::Key, 'w', "FIN", false},
-        StepCase{"ClearStatistics", "3\n4e5\n6eb", Act::Key, 's', "CLS", false},
-        StepCase{"StoreOpensPrompt", "42", Act::Key, 'm', "STO", false},
-        StepCase{"StoreDigit", "42m", Act::Key, '3', "STO 3", false},
-        StepCase{"RecallDigit", "42m3 s g", Act::Key, '3', "RCL 3", false},
-        StepCase{"RecallFinancial", "1000v g", Act::Key, 'v', "RCL PV", false},
-        StepCase{"SigmaPlus", "3\n4", Act::Key, 'e', "\u03A3+", false},
-        StepCase{"SigmaMinus", "3\n4e3\n4b", Act::Key, 'e', "\u03A3\u2212", false},
-        StepCase{"FinancialStore", "360", Act::Key, 'n', "n", false},
-        StepCase{"FinancialSolve", "360n.5i100000v0f", Act::Key, 'p', "PMT", false},
-        StepCase{"Mean", "3\n4e5\n6eb", Act::Key, 'g', "x\u0304", false},
-        StepCase{"ErrorShown", "1\n0", Act::Key, '/', "\u00F7", false},
-        StepCase{"KeyClearsError", "1\n0/", Act::Key, '5', "5", false},
-        StepCase{"TopShift", "12", Act::Key, 't', "TOP", false},
-        StepCase{"BotShift", "", Act::Key, 'b', "BOT", false},
-        StepCase{"DecimalsWithTop", "12t", Act::Key, '4', "Show four decimals", false},
-        StepCase{"TopZeroDoesNothing", "t", Act::Key, '0', "TOP 0", false},
-        StepCase{"Separator", "12", Act::Key, 'u', "---", false},
-        StepCase{"Backspace", "1.5x3", Act::Backspace, 0, "Backspace", false},
-        StepCase{"BackspaceWholeNumber", "5\n3+1", Act::Backspace, 0, "Backspace", false},
-        StepCase{"NumberFromOutside", "5\n3+", Act::Number, 0, "Number", false},
-        StepCase{"EndOfNumber", "12", Act::EndEntry, 0, "End of number", false},
-        StepCase{"FullTapeSeparator", "", Act::Key, 'u', "---", true},
-        StepCase{"FullTapeFirstDigit", "", Act::Key, '1', "1", true},
-        StepCase{"FullTapeDigitDropsLine", "1234567890", Act::Key, '1', "1", true},
-        StepCase{"FullTapeBackspacePutsBack", "1234567890", Act::Backspace, 0, "Backspace", true}),
+        StepCase{"DigitLiftsStack", "5\n3+", Act::Key, "7", "7", false},
+        StepCase{"DigitGoesOn", "12", Act::Key, "3", "3", false},
+        StepCase{"PointStartsNumber", "4\n", Act::Key, ".", ".", false},
+        StepCase{"Eex", "1.5", Act::Key, "x", "EEX", false},
+        StepCase{"SignWhileTyping", "1.5x3", Act::Key, "h", "CHS", false},
+        StepCase{"SignOfResult", "6\n3-", Act::Key, "h", "CHS", false},
+        StepCase{"Enter", "12", Act::Key, "\n", "Ent", false},
+        StepCase{"Plus", "2\n3", Act::Key, "+", "+", false},
+        StepCase{"ClearX", "12\n34", Act::Key, "s", "CLX", false},
+        StepCase{"ClearRegisters", "5m3 7m.2 9", Act::Key, "bx", "CLR", false},
+        StepCase{"ClearFinancial", "1000v 5i ", Act::Key, "bw", "FIN", false},
+        StepCase{"ClearStatistics", "3\n4e5\n6e", Act::Key, "bs", "CLS", false},
+        StepCase{"StoreOpensPrompt", "42", Act::Key, "m", "STO", false},
+        StepCase{"StoreDotRegister", "42", Act::Key, "m.7", "STO .7", false},
+        StepCase{"Amortize", "30bn6.5bi200000v0fp12", Act::Key, "tn", "AMORT", false},
+        StepCase{"StoreDigit", "42", Act::Key, "m3", "STO 3", false},
+        StepCase{"RecallDigit", "42m3 s", Act::Key, "g3", "RCL 3", false},
+        StepCase{"RecallFinancial", "1000v ", Act::Key, "gv", "RCL PV", false},
+        StepCase{"SigmaPlus", "3\n4", Act::Key, "e", "\u03A3+", false},
+        StepCase{"SigmaMinus", "3\n4e3\n4", Act::Key, "be", "\u03A3\u2212", false},
+        StepCase{"FinancialStore", "360", Act::Key, "n", "n", false},
+        StepCase{"FinancialSolve", "360n.5i100000v0f", Act::Key, "p", "PMT", false},
+        StepCase{"Mean", "3\n4e5\n6e", Act::Key, "bg", "x\u0304", false},
+        StepCase{"ErrorShown", "1\n0", Act::Key, "/", "\u00F7", false},
+        StepCase{"KeyClearsError", "1\n0/", Act::Key, "5", "5", false},
+        StepCase{"TopShift", "12", Act::Key, "t", "TOP", false},
+        StepCase{"BotShift", "", Act::Key, "b", "BOT", false},
+        StepCase{"DecimalsWithTop", "12", Act::Key, "t4", "Show four decimals", false},
+        StepCase{"TopZeroDoesNothing", "", Act::Key, "t0", "TOP 0", false},
+        StepCase{"Separator", "12", Act::Key, "u", "---", false},
+        StepCase{"Backspace", "1.5x3", Act::Backspace, "", "Backspace", false},
+        StepCase{"BackspaceWholeNumber", "5\n3+1", Act::Backspace, "", "Backspace", false},
+        StepCase{"NumberFromOutside", "5\n3+", Act::Number, "", "Number", false},
+        StepCase{"EndOfNumber", "12", Act::EndEntry, "", "End of number", false},
+        StepCase{"FullTapeSeparator", "", Act::Key, "u", "---", true},
+        StepCase{"FullTapeFirstDigit", "", Act::Key, "1", "1", true},
+        StepCase{"FullTapeDigitDropsLine", "1234567890", Act::Key, "1", "1", true},
+        StepCase{"FullTapeBackspacePutsBack", "1234567890", Act::Backspace, "", "Backspace", true}),
     ByRowName());
 
 // A full tape drops lines as a number grows and puts them back as it
@@ -176,19 +180,25 @@ TEST(UndoHistory, BackspaceOnFullTapeAfterUndoAndRedo) {
 TEST(UndoHistory, ManyStepsBackAndForth) {
   Rig r;
   const std::string keys = "1250.75\n310.2+84.99+m3u15%-g3*2/\n.5+dsbx7h";
+  // What each step left; a key that completes STO, RCL or BOT joins the
+  // step of its prefix, so "m3", "g3" and "bx" are one step each.
   std::vector<Seen> seen{Seen(r)};
   for (char c : keys) {
+    const int before = r.history.undoCount();
     r.press(std::string(1, c));
+    if (r.history.undoCount() == before) seen.pop_back();
     seen.emplace_back(r);
   }
-  ASSERT_EQ(r.history.undoCount(), static_cast<int>(keys.size()));
-  for (size_t k = keys.size(); k-- > 0;) {
+  const size_t steps = keys.size() - 3;
+  ASSERT_EQ(r.history.undoCount(), static_cast<int>(steps));
+  ASSERT_EQ(seen.size(), steps + 1);
+  for (size_t k = steps; k-- > 0;) {
     ASSERT_TRUE(r.history.undo());
     expectSeen(r, seen[k], "undone to " + std::to_string(k));
   }
   EXPECT_FALSE(r.history.canUndo());
   EXPECT_FALSE(r.history.undo());
-  for (size_t k = 1; k <= keys.size(); ++k) {
+  for (size_t k = 1; k <= steps; ++k) {
     ASSERT_TRUE(r.history.redo());
     expectSeen(r, seen[k], "redone to " + std::to_string(k));
   }

@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
              "000",
              1000),
         PasteCase{"999,999", 999999, 999.999, ""}, PasteCase{"1,234", 1234, 1.234, ""},
-        same("1.234", 1.234),
+        // Where the locale writes a decimal comma, a point before exactly
+        // three digits groups, as in the user's own numbers.
+        PasteCase{"1.234", 1.234, 1234, ""}, PasteCase{"999.999", 999.999, 999999, ""},
+        same("1.2345", 1.2345), same("1234.567", 1234.567), same(".250", 0.25), same("12.50", 12.5),
+        PasteCase{"-1.234 \xe2\x82\xac", -1.234, -1234, ""},
         // From spreadsheets and bank pages.
         same("(1,234.56)", -1234.56), same("$ 12.50", 12.5), same("12.50 \xe2\x82\xac", 12.5),
         same("\xc2\xa3"

@@ -96,16 +96,21 @@ ScheduleModel::Entry ScheduleModel::entry(int row) const {
     e.values = periodRow(e.number);
     return e;
   }
+  // A year's row is the sum of its rows as they are shown, so that the
+  // table adds up to the cent when checked by hand.
   e.subtotal = true;
   e.number = year + 1;
   for (long p = first; p < first + inYear; ++p) {
     const ScheduleRow& r = periodRow(p);
-    e.values.payment += r.payment;
-    e.values.interest += r.interest;
-    e.values.principal += r.principal;
+    e.values.payment += asShown(r.payment);
+    e.values.interest += asShown(r.interest);
+    e.values.principal += asShown(r.principal);
     e.values.balance = r.balance;
     e.values.cumulativeInterest = r.cumulativeInterest;
   }
+  e.values.payment = asShown(e.values.payment);
+  e.values.interest = asShown(e.values.interest);
+  e.values.principal = asShown(e.values.principal);
   e.values.period = e.number;
   return e;
 }
@@ -125,6 +130,10 @@ int ScheduleModel::rowCount(const QModelIndex& parent) const {
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : ColumnCount;
+}
+
+double ScheduleModel::asShown(double v) const {
+  return QString::number(v, 'f', decimals_).toDouble() + 0.0;
 }
 
 QString ScheduleModel::number(double v) const {

@@ -57,6 +57,8 @@ class ScheduleModel final : public QAbstractTableModel {
 
  private:
   const ScheduleRow& periodRow(long period) const;
+  // `v` as the table shows it, at the display's decimals.
+  double asShown(double v) const;
   QString number(double v) const;
 
   std::optional<AmortizationSchedule> schedule_;

@@ -54,14 +54,39 @@ ScheduleWindow::ScheduleWindow(CalculatorDocument& doc, QWidget* parent)
   setObjectName(QStringLiteral("scheduleWindow"));
   setWindowTitle(tr("Amortization Schedule"));
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(buildNote());
+  layout->addLayout(buildTools());
+  layout->addWidget(buildTable(), 1);
+  chart_ = new ScheduleChart(this);
+  layout->addWidget(chart_);
+  buildCopyKey();
+  resize(760, 640);
 
+  doc.addChangeObserver(this, [this] {
+    if (isVisible()) follow();
+  });
+}
+
+// The note above the table: what the loan is, with a link to the row
+// where it is paid off.
+QLabel* ScheduleWindow::buildNote() {
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("scheduleNote"));
   note_->setWordWrap(true);
   note_->setTextFormat(Qt::RichText);
   note_->setTextInteractionFlags(Qt::TextBrowserInteraction);
-  layout->addWidget(note_);
+  connect(note_, &QLabel::linkActivated, this, [this] {
+    if (const AmortizationSchedule* s = model_->schedule(); s && s->firstRowPaidOff() > 0) {
+      const QModelIndex i = model_->index(model_->rowOfPeriod(s->firstRowPaidOff()), 0);
+      table_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+      table_->selectRow(i.row());
+    }
+  });
+  return note_;
+}
 
+// The line of tools: group by year, copy, export and print.
+QHBoxLayout* ScheduleWindow::buildTools() {
   auto* tools = new QHBoxLayout;
   group_ = new QCheckBox(tr("Group by &year (12 periods)"), this);
   auto* copy = new QPushButton(tr("&Copy Rows"), this);
@@ -75,32 +100,6 @@ ScheduleWindow::ScheduleWindow(CalculatorDocument& doc, QWidget* parent)
   tools->addWidget(copy);
   tools->addWidget(csv);
   tools->addWidget(print);
-  layout->addLayout(tools);
-
-  model_ = new ScheduleModel(this);
-  table_ = new QTableView(this);
-  table_->setModel(model_);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table_->setAlternatingRowColors(true);
-  table_->setWordWrap(false);
-  // Every row the same height: the view then never asks a million rows
-  // for their size.
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->verticalHeader()->hide();
-  fitColumns();
-  table_->setAccessibleName(tr("Amortization schedule"));
-  layout->addWidget(table_, 1);
-
-  chart_ = new ScheduleChart(this);
-  layout->addWidget(chart_);
-
-  auto* copyKey = new QAction(this);
-  copyKey->setShortcut(QKeySequence::Copy);
-  copyKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  table_->addAction(copyKey);
-  connect(copyKey, &QAction::triggered, this, [this] { copySelection(); });
   connect(copy, &QPushButton::clicked, this, [this] { copySelection(); });
   connect(csv, &QPushButton::clicked, this, [this] { exportWithDialog(); });
   connect(print, &QPushButton::clicked, this, [this] { printWithDialog(); });
@@ -116,18 +115,35 @@ ScheduleWindow::ScheduleWindow(CalculatorDocument& doc, QWidget* parent)
                        QAbstractItemView::PositionAtTop);
     }
   });
-  connect(note_, &QLabel::linkActivated, this, [this] {
-    if (const AmortizationSchedule* s = model_->schedule(); s && s->firstRowPaidOff() > 0) {
-      const QModelIndex i = model_->index(model_->rowOfPeriod(s->firstRowPaidOff()), 0);
-      table_->scrollTo(i, QAbstractItemView::PositionAtCenter);
-      table_->selectRow(i.row());
-    }
-  });
-  resize(760, 640);
+  return tools;
+}
 
-  doc.addChangeObserver(this, [this] {
-    if (isVisible()) follow();
-  });
+// The table of payments over its model.
+QTableView* ScheduleWindow::buildTable() {
+  model_ = new ScheduleModel(this);
+  table_ = new QTableView(this);
+  table_->setModel(model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setAlternatingRowColors(true);
+  table_->setWordWrap(false);
+  // Every row the same height: the view then never asks a million rows
+  // for their size.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->verticalHeader()->hide();
+  fitColumns();
+  table_->setAccessibleName(tr("Amortization schedule"));
+  return table_;
+}
+
+// Ctrl+C in the table copies the selected rows.
+void ScheduleWindow::buildCopyKey() {
+  auto* copyKey = new QAction(this);
+  copyKey->setShortcut(QKeySequence::Copy);
+  copyKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  table_->addAction(copyKey);
+  connect(copyKey, &QAction::triggered, this, [this] { copySelection(); });
 }
 
 void ScheduleWindow::fitColumns() {

@@ -15,6 +15,7 @@
 #include "ui/qt/platform/file_dialogs.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QTableView;
 
@@ -54,14 +55,19 @@ class ScheduleWindow final : public QWidget {
   QList<int> selectedRows() const;
 
  private:
-  // What the schedule was made from, compared bit for bit: a NaN in a
-  // register must not reload for ever.
+  // The parts of the window, each built once by the constructor.
+  QLabel* buildNote();
+  QHBoxLayout* buildTools();
+  QTableView* buildTable();
+  void buildCopyKey();
   // The registers' schedule in the table, the note and the chart.
   void load();
   // Column widths that show every heading whole.
   void fitColumns();
 
   CalculatorDocument& doc_;
+  // What the schedule was made from, compared bit for bit: a NaN in a
+  // register must not reload for ever.
   MoneyRegisters seen_;
   ScheduleModel* model_;
   QTableView* table_;

@@ -52,17 +52,44 @@ CashFlowsWindow::CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, 
   setObjectName(QStringLiteral("cashFlowsWindow"));
   setWindowTitle(tr("Cash Flows"));
   auto* layout = new QHBoxLayout(this);
+  layout->addLayout(buildFlows(), 1);
+
+  auto* right = new QVBoxLayout;
+  auto* grid = new QGridLayout;
+  buildRates(*grid);
+  buildResults(*grid);
+  right->addLayout(grid);
+  chart_ = new FlowChart(sheet_, this);
+  right->addWidget(chart_, 1);
+  layout->addLayout(right, 1);
+
+  addPasteRows(*this);
+  reload();
+  resize(820, 480);
+}
+
+// The left half: the table of flows, the note on the last edit and the
+// row buttons under it.
+QVBoxLayout* CashFlowsWindow::buildFlows() {
   auto* left = new QVBoxLayout;
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("flowsTable"));
   table_->setAccessibleName(tr("Cash flows: amount and count of each row"));
   table_->setHorizontalHeaderLabels({tr("Amount"), tr("Count")});
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { cellEdited(i); });
   left->addWidget(table_, 1);
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("flowsNote"));
   note_->setWordWrap(true);
   left->addWidget(note_);
+  left->addLayout(buildRowButtons());
+  return left;
+}
+
+// The buttons that add, insert and delete rows, import and export CSV and
+// print, three to a line.
+QGridLayout* CashFlowsWindow::buildRowButtons() {
   auto* rowButtons = new QGridLayout;
   const struct {
     const char* text;
@@ -83,11 +110,12 @@ CashFlowsWindow::CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, 
     rowButtons->addWidget(b, k / 3, k % 3);
     ++k;
   }
-  left->addLayout(rowButtons);
-  layout->addLayout(left, 1);
+  return rowButtons;
+}
 
-  auto* right = new QVBoxLayout;
-  auto* grid = new QGridLayout;
+// The rate and the reinvestment rate, with the note on them, in the first
+// three lines of `grid`.
+void CashFlowsWindow::buildRates(QGridLayout& grid) {
   rate_ = new QLineEdit(this);
   rate_->setObjectName(QStringLiteral("rateEdit"));
   rate_->setAccessibleName(tr("Rate in percent per period"));
@@ -98,13 +126,24 @@ CashFlowsWindow::CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, 
   reinvest_->setPlaceholderText(tr("the rate"));
   rateNote_ = resultLabel(QStringLiteral("rateNote"), tr("Rate note"), this);
   rateNote_->setWordWrap(true);
-  grid->addWidget(new QLabel(tr("Rate %:"), this), 0, 0);
-  grid->addWidget(rate_, 0, 1);
-  grid->addWidget(fromI, 0, 2);
-  grid->addWidget(new QLabel(tr("Reinvest %:"), this), 1, 0);
-  grid->addWidget(reinvest_, 1, 1);
-  grid->addWidget(rateNote_, 2, 0, 1, 3);
+  grid.addWidget(new QLabel(tr("Rate %:"), this), 0, 0);
+  grid.addWidget(rate_, 0, 1);
+  grid.addWidget(fromI, 0, 2);
+  grid.addWidget(new QLabel(tr("Reinvest %:"), this), 1, 0);
+  grid.addWidget(reinvest_, 1, 1);
+  grid.addWidget(rateNote_, 2, 0, 1, 3);
 
+  connect(rate_, &QLineEdit::textEdited, this, [this] { readRates(); });
+  connect(reinvest_, &QLineEdit::textEdited, this, [this] { readRates(); });
+  connect(fromI, &QPushButton::clicked, this, [this] {
+    rate_->setText(full(doc_.calculator().regs.gFinRegs[1].gRegister));
+    readRates();
+  });
+}
+
+// NPV, NFV, the IRRs, MIRR and the payback, each with its To X button, in
+// `grid` under the rates.
+void CashFlowsWindow::buildResults(QGridLayout& grid) {
   npv_ = resultLabel(QStringLiteral("npvResult"), tr("Net present value"), this);
   nfv_ = resultLabel(QStringLiteral("nfvResult"), tr("Net future value"), this);
   irr_ = new QComboBox(this);
@@ -126,31 +165,16 @@ CashFlowsWindow::CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, 
   int row = 3;
   for (const auto& r : results) {
     const QString name = QString::fromLatin1(r.name);
-    grid->addWidget(new QLabel(tr(r.caption), this), row, 0);
-    grid->addWidget(r.shown, row, 1);
+    grid.addWidget(new QLabel(tr(r.caption), this), row, 0);
+    grid.addWidget(r.shown, row, 1);
     QPushButton* toX = button(tr("To X"), name + QStringLiteral("ToX"), this);
     toX->setAccessibleName(tr(r.toX));
     connect(toX, &QPushButton::clicked, this, [this, name] {
       if (const auto v = result(name)) sendToX(this, doc_, *v);
     });
-    grid->addWidget(toX, row++, 2);
-    if (name == QLatin1String("irr")) grid->addWidget(irrNote_, row++, 1, 1, 2);
+    grid.addWidget(toX, row++, 2);
+    if (name == QLatin1String("irr")) grid.addWidget(irrNote_, row++, 1, 1, 2);
   }
-  right->addLayout(grid);
-  chart_ = new FlowChart(sheet_, this);
-  right->addWidget(chart_, 1);
-  layout->addLayout(right, 1);
-
-  connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { cellEdited(i); });
-  connect(rate_, &QLineEdit::textEdited, this, [this] { readRates(); });
-  connect(reinvest_, &QLineEdit::textEdited, this, [this] { readRates(); });
-  connect(fromI, &QPushButton::clicked, this, [this] {
-    rate_->setText(full(doc_.calculator().regs.gFinRegs[1].gRegister));
-    readRates();
-  });
-  addPasteRows(*this);
-  reload();
-  resize(820, 480);
 }
 
 void CashFlowsWindow::fillRow(int row) {

@@ -12,12 +12,14 @@
 #include "ui/sheets/cash_flows_sheet.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class QVBoxLayout;
 
 namespace zelk {
 
@@ -47,6 +49,11 @@ class CashFlowsWindow final : public QWidget {
   std::optional<double> result(const QString& name) const;
 
  private:
+  // The parts of the window, each built once by the constructor.
+  QVBoxLayout* buildFlows();
+  QGridLayout* buildRowButtons();
+  void buildRates(QGridLayout& grid);
+  void buildResults(QGridLayout& grid);
   void cellEdited(QTableWidgetItem* item);
   void addRow(bool atEnd);
   void deleteRow();

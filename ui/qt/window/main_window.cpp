@@ -2,9 +2,12 @@
 // The main window's menus, each a table of its items.
 #include "ui/qt/window/main_window.h"
 
+#include <QApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include "ui/platform/edit_control.h"
 #include "ui/qt/calculator/accessible_calc.h"
@@ -43,8 +46,32 @@ MainWindow::MainWindow()
   addSheetItems(*view_->menu(), *this, *doc_, cashFlows_);
   addAboutMenu();
   addHelpMenu(*this);
+  giveTheKeysBackAfterMenus();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::giveTheKeysBackAfterMenus() {
+  for (QAction* item : menuBar()->actions()) {
+    QMenu* menu = item->menu();
+    if (menu == nullptr) continue;
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      QWidget* now = QApplication::focusWidget();
+      if (now != nullptr && now != menuBar() && now->window() == this) focusBeforeMenu_ = now;
+    });
+    // Escape closes the menu but leaves the keyboard with the menu bar or
+    // with no widget at all, where typed digits vanish; once no menu is
+    // open, the keys go back to where they went before.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+      QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget() != nullptr) return;
+        QWidget* now = QApplication::focusWidget();
+        if (now != nullptr && now != menuBar()) return;
+        QWidget* back = focusBeforeMenu_ ? focusBeforeMenu_.data() : widget_;
+        back->setFocus(Qt::PopupFocusReason);
+      });
+    });
+  }
 }
 
 // The keypad widget goes before the document it shows.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "ui/qt/platform/file_dialogs.h"
@@ -42,10 +43,13 @@ class MainWindow final : public QMainWindow {
   void addEditMenu();
   void addMoneyItems();
   void addAboutMenu();
+  // Typing reaches the keypad (or the tape) again after a menu closes.
+  void giveTheKeysBackAfterMenus();
 
   std::unique_ptr<CalculatorDocument> doc_;
   CalcWidget* widget_;
   ViewMenu* view_;
+  QPointer<QWidget> focusBeforeMenu_;
   LastFolder tapeFolder_;
   CashFlowSheet cashFlows_;
 };
