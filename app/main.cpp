@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "app/arguments.h"
 #include "engine/mathlib.h"
 #include "ui/qt/files/single_instance.h"
 #include "ui/qt/files/state_keeper.h"
@@ -24,39 +24,11 @@ bool hasDisplay() {
   return false;
 }
 
-constexpr char kUsage[] =
-    "Usage: zelk [--fresh]\n"
-    "Opens Zelk, the RPN financial calculator, in a window.\n"
-    "\n"
-    "  --fresh    start with a cleared calculator, not the kept state\n"
-    "  -h, --help show this help\n"
-    "  --version  show the version\n"
-    "\n"
-    "In the window F1 lists every key; zelk-batch runs the calculator\n"
-    "without a window.\n";
-
-// --help and --version are answered before any window or display is
-// needed; true when one was (the program then ends with `exitCode`).
-bool answeredAlone(int argc, char** argv, int& exitCode) {
-  for (int a = 1; a < argc; ++a) {
-    if (std::strcmp(argv[a], "--help") == 0 || std::strcmp(argv[a], "-h") == 0) {
-      std::fputs(kUsage, stdout);
-    } else if (std::strcmp(argv[a], "--version") == 0) {
-      std::printf("zelk %s\n", ZELK_VERSION);
-    } else {
-      continue;
-    }
-    exitCode = std::fflush(stdout) == 0 ? 0 : 1;
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  int exitCode = 0;
-  if (answeredAlone(argc, argv, exitCode)) return exitCode;
+  const zelk::StartArguments start = zelk::readStartArguments(argc, argv);
+  if (start.done) return start.exitCode;
   if (!hasDisplay()) {
     std::fputs(
         "zelk: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -70,17 +42,7 @@ int main(int argc, char** argv) {
   app.setDesktopFileName(QStringLiteral("io.github.zelk.Zelk"));
   zelk::installTranslations(app);
 
-  bool fresh = false;
-  const QStringList args = app.arguments();
-  for (qsizetype a = 1; a < args.size(); ++a) {
-    if (args[a] == QLatin1String("--fresh")) {
-      fresh = true;
-    } else {
-      std::fprintf(stderr, "zelk: unknown option %s (see --help)\nUsage: zelk [--fresh]\n",
-                   qPrintable(args[a]));
-      return 2;
-    }
-  }
+  const bool fresh = start.fresh;
   // A window already keeping this state comes to the front instead; this
   // start reads and writes nothing.
   const QString statePath = zelk::StateKeeper::defaultPath();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "batch/batch_arguments.h"
 #include "batch/batch_output.h"
 #include "batch/batch_state.h"
 #include "batch/cash_flow_command.h"
@@ -59,6 +60,9 @@ constexpr char kUsage[] =
     "  -h, --help show this help\n"
     "  --version  show the version\n"
     "\n"
+    "An option that takes a value also takes it joined: --state=FILE,\n"
+    "--rate=5, --days=DATE1 DATE2.\n"
+    "\n"
     "Dates are written YYYY-MM-DD, from 1582-10-15 to 9999-12-31.\n"
     "\n"
     "Exit status:\n"
@@ -101,6 +105,24 @@ bool printInformation(const char* arg) {
   return true;
 }
 
+// The output an option asks for, or nothing.
+std::optional<Output> outputAskedBy(const char* arg) {
+  if (std::strcmp(arg, "--json") == 0) return Output::Json;
+  if (std::strcmp(arg, "--display") == 0) return Output::Display;
+  if (std::strcmp(arg, "--schedule") == 0) return Output::Schedule;
+  return std::nullopt;
+}
+
+const char* outputOption(Output output) {
+  switch (output) {
+    case Output::Json: return "--json";
+    case Output::Display: return "--display";
+    case Output::Schedule: return "--schedule";
+    case Output::Tape: break;
+  }
+  return "";
+}
+
 // Reads the options in front of the keys into `options`. Returns the exit
 // status when an option ends the run (help, a date command, a bad option),
 // nothing when the keys are to be pressed.
@@ -112,12 +134,13 @@ std::optional<int> readOptions(int argc, char** argv, Options& options) {
       options.firstKeyArg = a + 1;
       break;
     }
-    if (std::strcmp(arg, "--json") == 0) {
-      options.output = Output::Json;
-    } else if (std::strcmp(arg, "--display") == 0) {
-      options.output = Output::Display;
-    } else if (std::strcmp(arg, "--schedule") == 0) {
-      options.output = Output::Schedule;
+    if (const std::optional<Output> output = outputAskedBy(arg)) {
+      if (options.output != Output::Tape && options.output != *output) {
+        const std::string message = std::string(arg) + " cannot go with " +
+                                    outputOption(options.output) + ": choose one output";
+        return refuse(message.c_str());
+      }
+      options.output = *output;
     } else if (std::strcmp(arg, "--state") == 0) {
       if (a + 1 >= argc) return refuse("--state needs a file name");
       options.statePath = argv[++a];
@@ -232,7 +255,11 @@ int printOutput(Output output, Session& session) {
   return zelk::reportShownError(stdout, stderr, session.calc);
 }
 
-int run(int argc, char** argv) {
+int run(int givenArgc, char** givenArgv) {
+  zelk::SpreadArguments spread = zelk::spreadJoinedValues(givenArgc, givenArgv);
+  if (!spread.error.empty()) return refuse(spread.error.c_str());
+  const int argc = spread.argc();
+  char** argv = spread.argv.data();
   if (zelk::wantsCashFlows(argc, argv)) return zelk::cashFlowMain(argc, argv);
   Options options;
   if (const std::optional<int> status = readOptions(argc, argv, options)) return *status;

@@ -43,6 +43,39 @@ class Options(unittest.TestCase):
         self.assertEqual(r.stdout, b"")
         self.assertIn(b"--frobnicate", r.stderr)
 
+    def test_joined_values_read_as_spread_ones(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            flows = os.path.join(tmp, "flows.csv")
+            with open(flows, "w") as f:
+                f.write("-100\n230\n-132\n")
+            state = os.path.join(tmp, "state.json")
+            for joined, spread in (
+                (["--days=2026-01-01", "2026-03-01"], ["--days", "2026-01-01", "2026-03-01"]),
+                (["--date-add=2026-01-31", "30"], ["--date-add", "2026-01-31", "30"]),
+                (["--cash-flows=" + flows, "--rate=5"], ["--cash-flows", flows, "--rate", "5"]),
+                (["--cash-flows", flows, "--rate=5", "--reinvest-rate=3"],
+                 ["--cash-flows", flows, "--rate", "5", "--reinvest-rate", "3"]),
+                (["--state=" + state, "--display", "2"], ["--state", state, "--display", "2"]),
+            ):
+                a, b = run(joined), run(spread)
+                self.assertEqual((a.returncode, a.stdout, a.stderr),
+                                 (b.returncode, b.stdout, b.stderr), joined)
+                self.assertEqual(a.returncode, 0, a.stderr)
+
+    def test_one_output_only(self):
+        for args in (["--json", "--display", "1"], ["--display", "--schedule", "1"],
+                     ["--schedule", "--json", "1"]):
+            r = run(args)
+            self.assertEqual(r.returncode, 2, args)
+            self.assertEqual(r.stdout, b"", args)
+            self.assertIn(b"choose one output", r.stderr, args)
+        self.assertEqual(run(["--json", "--json", "1"]).returncode, 0)
+
+    def test_joined_value_to_a_plain_option_is_refused(self):
+        r = run(["--json=yes", "1"])
+        self.assertEqual(r.returncode, 2)
+        self.assertIn(b"--json takes no value", r.stderr)
+
 
 class Refusals(unittest.TestCase):
     def check_refused(self, args, stdin=b"", needle=b""):

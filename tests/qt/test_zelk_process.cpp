@@ -106,17 +106,49 @@ class ZelkProcessTest : public QObject {
     QCOMPARE(keptX(), 0.0);
   }
 
-  void unknownOptionIsRefused() {
+  // Refused before a display is looked for: no window, no state file.
+  void unknownOptionIsRefusedFirst_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("named");
+    QTest::newRow("misspelt") << QStringList{"--frsh"} << QByteArray("--frsh");
+    QTest::newRow("after fresh") << QStringList{"--fresh", "--bogus"} << QByteArray("--bogus");
+    QTest::newRow("a word") << QStringList{"loan"} << QByteArray("loan");
+  }
+  void unknownOptionIsRefusedFirst() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, named);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZELK_APP), {QStringLiteral("--frsh")});
+    p.start(QStringLiteral(ZELK_APP), args);
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 2);
-    QVERIFY(p.readAllStandardError().contains("--frsh"));
+    const QByteArray said = p.readAllStandardError();
+    QVERIFY2(said.contains("unknown option " + named), said.constData());
+    QVERIFY2(!said.contains("display"), said.constData());
     QVERIFY(!QFileInfo::exists(statePath()));
+  }
+
+  // Qt's own options still reach Qt.
+  void qtOptionsAreLeftForQt() {
+    QCOMPARE(runAndTerminate(
+                 {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--fresh")}),
+             0);
+  }
+
+  // A help that cannot be written is not a help given.
+  void helpToAFullDeviceFails() {
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(ZELK_APP), {QStringLiteral("--help")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 1);
+    const QByteArray said = p.readAllStandardError();
+    QVERIFY2(said.startsWith("zelk: cannot write the answer: No space left on device"),
+             said.constData());
   }
 
   // Answered on standard output without a display and without a window.

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// Spreading `--option=value` arguments.
+#include "batch/batch_arguments.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace zelk {
+
+namespace {
+
+bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+  for (const std::string_view n : names) {
+    if (name == n) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SpreadArguments spreadJoinedValues(int argc, char** argv) {
+  SpreadArguments spread;
+  bool keysOnly = false;
+  for (int a = 0; a < argc; ++a) {
+    const std::string_view arg = argv[a];
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    if (a == 0 || keysOnly || arg.substr(0, 2) != "--" || equals == std::string_view::npos) {
+      keysOnly = keysOnly || arg == "--";
+      spread.words.emplace_back(arg);
+      continue;
+    }
+    if (isOneOf(name,
+                {"--state", "--cash-flows", "--rate", "--reinvest-rate", "--days", "--date-add"})) {
+      spread.words.emplace_back(name);
+      spread.words.emplace_back(arg.substr(equals + 1));
+    } else {
+      if (spread.error.empty() && isOneOf(name, {"--json", "--display", "--schedule", "--help",
+                                                 "--keys", "--keys-roff", "--version"}))
+        spread.error = std::string(name) + " takes no value";
+      spread.words.emplace_back(arg);
+    }
+  }
+  for (std::string& w : spread.words) spread.argv.push_back(w.data());
+  spread.argv.push_back(nullptr);
+  return spread;
+}
+
+}  // namespace zelk
