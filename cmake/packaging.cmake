@@ -60,6 +60,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Shared-library dependencies are read off the installed programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt's own texts (the standard buttons of the message boxes and file
+# dialogs) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # What Debian expects of a package's files: programs without their symbols,
 # control files 0644 (scripts 0755), directories 0755, all owned by root.
 set(CPACK_STRIP_FILES ON)

@@ -7,7 +7,9 @@ i18n/zelk_LANG.ts per language, kept with Debian's Qt 6 lupdate.
                                    translation from the texts in the code
     translations.py check [ROOT]   fails when the template and the code
                                    disagree, or a translation misses a text,
-                                   leaves one unfinished or drops a %1 or &
+                                   leaves one unfinished or drops a %1 or &,
+                                   or the desktop entry or AppStream file
+                                   lacks a text in a language the window has
     translations.py --self-test    shows that each of those faults is caught
 """
 import glob
@@ -47,6 +49,46 @@ def update(root):
         warnings = lupdate(root, ts)
         if warnings:
             print(warnings, file=sys.stderr)
+
+
+DESKTOP = os.path.join("data", "io.github.zelk.Zelk.desktop")
+METAINFO = os.path.join("data", "io.github.zelk.zelk.metainfo.xml")
+DESKTOP_KEYS = ["Name", "GenericName", "Comment", "Keywords"]
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def language_of(ts):
+    return os.path.basename(ts)[len("zelk_"):-len(".ts")]
+
+
+def desktop_faults(root, language):
+    """The desktop entry's texts with no [language] version."""
+    keys = set()
+    with open(os.path.join(root, DESKTOP), encoding="utf-8") as f:
+        for line in f:
+            keys.add(line.split("=", 1)[0].strip())
+    return [f"{DESKTOP}: {key} has no {key}[{language}]"
+            for key in DESKTOP_KEYS if key in keys and f"{key}[{language}]" not in keys]
+
+
+def metainfo_faults(root, language):
+    """The AppStream texts (name, summary, each paragraph) not followed by
+    their xml:lang version."""
+    faults = []
+    tree = ET.parse(os.path.join(root, METAINFO))
+    for parent in tree.getroot().iter():
+        children = list(parent)
+        for at, child in enumerate(children):
+            if child.tag not in ("name", "summary", "p") or child.get(XML_LANG):
+                continue
+            if parent.tag == "developer" or (child.tag == "name" and parent.tag != "component"):
+                continue
+            translated = any(c.tag == child.tag and c.get(XML_LANG) == language
+                             for c in children[at + 1:])
+            if not translated:
+                first = " ".join((child.text or "").split())[:40]
+                faults.append(f"{METAINFO}: <{child.tag}> \"{first}\" has no xml:lang=\"{language}\"")
+    return faults
 
 
 def messages(ts):
@@ -97,6 +139,9 @@ def check(root):
                     faults.append(f"{name}: placeholders differ from the source's: {key} -> {text!r}")
                 if bool(ACCELERATOR.search(source)) != bool(ACCELERATOR.search(text)):
                     faults.append(f"{name}: the & accelerator is lost or added: {key} -> {text!r}")
+    for ts in translations(root):
+        faults += desktop_faults(root, language_of(ts))
+        faults += metainfo_faults(root, language_of(ts))
     for fault in faults:
         print(fault)
     return not faults
@@ -113,6 +158,9 @@ def self_test():
             shutil.rmtree(root, ignore_errors=True)
             for folder in SOURCES + ["i18n"]:
                 shutil.copytree(os.path.join(here, folder), os.path.join(root, folder))
+            os.makedirs(os.path.join(root, "data"))
+            for name in (DESKTOP, METAINFO):
+                shutil.copy(os.path.join(here, name), os.path.join(root, name))
             return root
 
         def edit(path, old, new):
@@ -132,6 +180,16 @@ def self_test():
         with open(os.path.join(root, "ui", "self_test_text.cpp"), "w") as f:
             f.write('#include "ui/text/ui_text.h"\nstd::string t() { return zelk::uiText("SelfTest", "A new text"); }\n')
         expect("a text added to the code", False, root)
+        for language in map(language_of, translations(here)):
+            root = fresh_copy()
+            edit(os.path.join(root, DESKTOP), f"Comment[{language}]=", "X-Comment=")
+            expect("a desktop entry comment untranslated", False, root)
+            root = fresh_copy()
+            path = os.path.join(root, METAINFO)
+            text = open(path, encoding="utf-8").read()
+            open(path, "w", encoding="utf-8").write(
+                re.sub(rf'\s*<summary xml:lang="{language}">.*?</summary>', "", text))
+            expect("an AppStream summary untranslated", False, root)
         for ts in translations(fresh_copy()):
             root = os.path.dirname(os.path.dirname(ts))
             tree = ET.parse(ts)
