@@ -1448,19 +1448,31 @@ Typed on the keyboard: 30bn 6.5bi 200000v p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menu item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>How the stack works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take back the last character typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus to the tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus back to the keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu and keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

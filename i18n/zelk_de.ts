@@ -1456,20 +1456,32 @@ Auf der Tastatur getippt: 30bn 6.5bi 200000v p
         <translation>Ohne Umschaltung</translation>
     </message>
     <message>
-        <source>Menu shortcuts</source>
-        <translation>Tastenkürzel der Menüs</translation>
-    </message>
-    <message>
-        <source>Menu item</source>
-        <translation>Menüeintrag</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>How the stack works</source>
         <translation>So arbeitet der Stapel</translation>
+    </message>
+    <message>
+        <source>Take back the last character typed</source>
+        <translation>Zuletzt getipptes Zeichen zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus to the tape</source>
+        <translation>Tastaturfokus auf den Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus back to the keypad</source>
+        <translation>Tastaturfokus zurück auf das Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Menu and keyboard shortcuts</source>
+        <translation>Menü- und Tastaturkürzel</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -78,11 +77,13 @@ void CalcWidget::drawPicture() { paintParts(kClient, true); }
 void CalcWidget::layoutForZoom() {
   const QRect client = zoomedRect(kClient, zoom());
   setFixedSize(client.size());
+  // The font first: the tape reckons how far it scrolls when it is
+  // resized, and its lines have a new height.
+  edit_->setFont(zoomedFont(fonts_.font(CanvasFont::LED), zoom()));
   bar_->setGeometry(zoomedRect({gTAPE.right - 15, gTAPE.top, gTAPE.right, gTAPE.bottom}, zoom()));
   edit_->setGeometry(zoomedRect(
       {gTAPE.left + 14, gTAPE.top + 4, gTAPE.left + 14 + gTAPE.right - 50, gTAPE.bottom - 2},
       zoom()));
-  edit_->setFont(zoomedFont(fonts_.font(CanvasFont::LED), zoom()));
 }
 
 void CalcWidget::setZoom(qreal zoom) {

@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "ui/qt/platform/window_placement.h"
 #include "ui/text/key_help.h"
 
 namespace zelk {
@@ -28,7 +31,10 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QString& access
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->setVisible(false);
-  table->horizontalHeader()->setStretchLastSection(true);
+  // Every column as wide as its longest text, the last one too: a
+  // stretched last column is cut when the window is narrower than the
+  // table, however far it is scrolled.
+  table->horizontalHeader()->setStretchLastSection(false);
   return table;
 }
 
@@ -47,18 +53,45 @@ void fillKeys(QTableWidget& table) {
   table.resizeColumnsToContents();
 }
 
-// Every action of the window that has a shortcut, by its menu text.
+// Keys the keypad and the tape read that are no menu item.
+void addKeyboardRows(QTableWidget& table) {
+  const char* const rows[][2] = {
+      {QT_TRANSLATE_NOOP("KeysWindow", "Take back the last character typed"), "Backspace"},
+      {QT_TRANSLATE_NOOP("KeysWindow", "Move the keyboard focus to the tape"), "Tab"},
+      {QT_TRANSLATE_NOOP("KeysWindow", "Move the keyboard focus back to the keypad"), "Tab, Esc"},
+  };
+  for (const auto& row : rows) {
+    QStringList keys;
+    for (const QString& k : QString::fromLatin1(row[1]).split(QStringLiteral(", ")))
+      keys << QKeySequence(k).toString(QKeySequence::NativeText);
+    addRow(table,
+           {QCoreApplication::translate("KeysWindow", row[0]), keys.join(QStringLiteral(", "))});
+  }
+}
+
+// Every action of the window that has a shortcut, by its menu text (or
+// the name it asks to be listed by), then the keyboard's own keys.
 void fillShortcuts(QTableWidget& table, const QMainWindow& window) {
   table.setRowCount(0);
   for (const QAction* a : window.actions()) {
     if (a->shortcuts().isEmpty()) continue;
-    QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+    const QVariant listed = a->property(kListedNameProperty);
+    QString text =
+        (listed.isValid() ? listed.toString() : a->text()).section(QLatin1Char('\t'), 0, 0);
     text.remove(QLatin1Char('&'));
     QStringList keys;
     for (const QKeySequence& k : a->shortcuts()) keys << k.toString(QKeySequence::NativeText);
     addRow(table, {text, keys.join(QStringLiteral(", "))});
   }
+  addKeyboardRows(table);
   table.resizeColumnsToContents();
+}
+
+// The width that shows every column of `table` whole, scroll bar and
+// frame included.
+int wholeWidth(const QTableWidget& table) {
+  return table.horizontalHeader()->length() + table.verticalScrollBar()->sizeHint().width() +
+         2 * table.frameWidth();
 }
 
 // Shows the rows with a cell holding `text` (all when it is empty).
@@ -95,12 +128,13 @@ QWidget* makeKeysWindow(QMainWindow& window) {
   fillKeys(*keys);
   layout->addWidget(keys, 3);
 
-  auto* menuLabel = new QLabel(QCoreApplication::translate("KeysWindow", "Menu shortcuts"), w);
-  layout->addWidget(menuLabel);
-  QTableWidget* shortcuts =
-      makeTable(w, "shortcutsTable", QCoreApplication::translate("KeysWindow", "Menu shortcuts"),
-                {QCoreApplication::translate("KeysWindow", "Menu item"),
-                 QCoreApplication::translate("KeysWindow", "Shortcut")});
+  const QString shortcutsTitle =
+      QCoreApplication::translate("KeysWindow", "Menu and keyboard shortcuts");
+  layout->addWidget(new QLabel(shortcutsTitle, w));
+  QTableWidget* shortcuts = makeTable(w, "shortcutsTable", shortcutsTitle,
+                                      {QCoreApplication::translate("KeysWindow", "What it does"),
+                                       QCoreApplication::translate("KeysWindow", "Shortcut")});
+  fillShortcuts(*shortcuts, window);
   layout->addWidget(shortcuts, 1);
 
   auto* primerLabel =
@@ -116,7 +150,9 @@ QWidget* makeKeysWindow(QMainWindow& window) {
     filterRows(*keys, text);
     filterRows(*shortcuts, text);
   });
-  w->resize(720, 640);
+  w->resize(std::max({720, wholeWidth(*keys), wholeWidth(*shortcuts)}) +
+                layout->contentsMargins().left() + layout->contentsMargins().right(),
+            640);
   return w;
 }
 
@@ -128,9 +164,7 @@ QWidget* showKeysWindow(QMainWindow& window) {
   auto* shortcuts = w->findChild<QTableWidget*>(QStringLiteral("shortcutsTable"));
   fillShortcuts(*shortcuts, window);
   filterRows(*shortcuts, w->findChild<QLineEdit*>(QStringLiteral("keysFilter"))->text());
-  w->show();
-  w->raise();
-  w->activateWindow();
+  showBeside(*w, window);
   return w;
 }
 

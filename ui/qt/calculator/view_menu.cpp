@@ -16,6 +16,7 @@
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/menu_items.h"
 #include "ui/qt/platform/scroll_bar_qt.h"
+#include "ui/qt/platform/window_placement.h"
 
 namespace zelk {
 
@@ -109,6 +110,7 @@ bool ViewMenu::setZoomPercent(int percent) {
   percent_ = percent;
   widget_.setZoom(percent / 100.0);
   window_.adjustSize();
+  keepOnScreen(window_);
   settings().setValue(kZoomKey, percent);
   updateActions();
   return true;

@@ -34,6 +34,7 @@
 #include "ui/qt/money/schedule_model.h"
 #include "ui/qt/money/schedule_printer.h"
 #include "ui/qt/platform/user_message.h"
+#include "ui/qt/platform/window_placement.h"
 #include "ui/text/grouped_number.h"
 
 namespace zelk {
@@ -295,9 +296,7 @@ void showScheduleWindow(QWidget& main, CalculatorDocument& doc) {
       main.findChild<ScheduleWindow*>(QStringLiteral("scheduleWindow"), Qt::FindDirectChildrenOnly);
   if (w == nullptr) w = new ScheduleWindow(doc, &main);
   w->reload();
-  w->show();
-  w->raise();
-  w->activateWindow();
+  showBeside(*w, main);
 }
 
 }  // namespace zelk

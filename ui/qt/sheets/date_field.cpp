@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "ui/qt/money/finance_reasons.h"
@@ -20,11 +21,27 @@ QDate toQDate(const Date& d) { return QDate(d.year, d.month, d.day); }
 
 }  // namespace
 
+void keepNoteWhole(QLabel& note) {
+  // Wide enough for a reason in two lines, and as tall as its text needs
+  // at the width it has (never less than two lines, so that the window
+  // does not jump as notes come and go).
+  const QFontMetrics metrics = note.fontMetrics();
+  note.setMinimumWidth(metrics.averageCharWidth() * 42);
+  const int width = std::max(note.width(), note.minimumWidth());
+  note.setMinimumHeight(std::max(2 * metrics.lineSpacing(), note.heightForWidth(width)));
+}
+
+namespace {}  // namespace
+
 DateField::DateField(const QString& name, const QString& objectName, QWidget* parent)
     : QWidget(parent) {
   setObjectName(objectName);
-  auto* layout = new QHBoxLayout(this);
+  // The field and its button, then the note under them: a reason why a
+  // date is refused takes two lines, and gets them.
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  auto* row = new QHBoxLayout;
   edit_ = new QLineEdit(this);
   edit_->setObjectName(objectName + QStringLiteral("Edit"));
   edit_->setAccessibleName(name);
@@ -38,11 +55,14 @@ DateField::DateField(const QString& name, const QString& objectName, QWidget* pa
   pick_->setToolTip(tr("Pick the date from a calendar"));
   note_ = new QLabel(this);
   note_->setObjectName(objectName + QStringLiteral("Note"));
-  note_->setMinimumWidth(200);
   note_->setWordWrap(true);
-  layout->addWidget(edit_);
-  layout->addWidget(pick_);
-  layout->addWidget(note_, 1);
+  note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  keepNoteWhole(*note_);
+  row->addWidget(edit_);
+  row->addWidget(pick_);
+  row->addStretch(1);
+  layout->addLayout(row);
+  layout->addWidget(note_);
   connect(edit_, &QLineEdit::textChanged, this, [this] { read(); });
   connect(pick_, &QToolButton::clicked, this, [this] { pickFromCalendar(); });
   read();
@@ -61,6 +81,7 @@ void DateField::read() {
   } else {
     note_->setText(financeReason(why));
   }
+  keepNoteWhole(*note_);
   edit_->setAccessibleDescription(note_->text());
   if (changed_) changed_();
 }

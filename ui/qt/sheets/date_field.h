@@ -16,6 +16,10 @@ class QToolButton;
 
 namespace zelk {
 
+// Gives a word-wrapped note under a field the width for a reason in two
+// lines and the height its text needs; call it again when the text changes.
+void keepNoteWhole(QLabel& note);
+
 class DateField final : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(DateField)
 

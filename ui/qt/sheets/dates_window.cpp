@@ -94,7 +94,14 @@ DatesWindow::DatesWindow(CalculatorDocument& doc, QWidget* parent)
   daysNote_ = result(QStringLiteral("daysNote"), tr("Days note"), shift);
   shifted_ = result(QStringLiteral("shiftedDate"), tr("Resulting date"), shift);
   shiftForm->addRow(tr("&Date:"), start_);
-  shiftForm->addRow(tr("Days:"), beside(days_, daysNote_));
+  daysNote_->setWordWrap(true);
+  daysNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  keepNoteWhole(*daysNote_);
+  auto* daysColumn = new QVBoxLayout;
+  daysColumn->setSpacing(2);
+  daysColumn->addWidget(days_);
+  daysColumn->addWidget(daysNote_);
+  shiftForm->addRow(tr("Days:"), daysColumn);
   shiftForm->addRow(tr("Result:"), shifted_);
   layout->addWidget(shift);
   layout->addStretch();
@@ -133,6 +140,7 @@ void DatesWindow::updateShift() {
   QString why;
   const std::optional<int64_t> n = readDays(days_->text(), why);
   daysNote_->setText(why);
+  keepNoteWhole(*daysNote_);
   days_->setAccessibleDescription(why);
   const auto d = start_->date();
   if (!d || !n) {

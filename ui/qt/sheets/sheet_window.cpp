@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Sending results to X and placing the worksheet windows.
+// Sending results to X.
 #include "ui/qt/sheets/sheet_window.h"
 
 #include <QCoreApplication>
-#include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 #include "engine/number_entry.h"
 #include "ui/qt/calculator/calculator_document.h"
@@ -23,22 +21,6 @@ bool sendToX(QWidget* parent, CalculatorDocument& doc, double value) {
   }
   doc.notifyChanged();
   return true;
-}
-
-void showBeside(QWidget& window, const QWidget& main) {
-  if (!window.isVisible()) {
-    const QRect frame = main.frameGeometry();
-    QPoint at(frame.right() + 8, frame.top());
-    if (const QScreen* s = main.screen()) {
-      const QRect room = s->availableGeometry();
-      if (at.x() + window.width() > room.right())
-        at.setX(std::max(room.left(), frame.left() - 8 - window.width()));
-    }
-    window.move(at);
-  }
-  window.show();
-  window.raise();
-  window.activateWindow();
 }
 
 }  // namespace zelk

@@ -54,6 +54,10 @@ void addUndoItems(QMenu& edit, QMainWindow& window, CalcWidget& widget) {
        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
        [&widget] { widget.redo(); }});
   addMenuItem(edit, window, kMenuSeparator);
+  // The Keys window lists these two by their plain names, not by the step
+  // they would undo now.
+  undo->setProperty(kListedNameProperty, undo->text());
+  redo->setProperty(kListedNameProperty, redo->text());
 
   auto follow = [undo, redo, &widget] {
     const UndoHistory& h = widget.document().history();
