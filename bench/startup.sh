@@ -12,12 +12,10 @@ zelk=$build/app/zelk
 bare=$build/bench/startup/zelk_bare_window
 for p in "$zelk" "$bare"; do [[ -x $p ]] || { echo "missing $p (build $build first)" >&2; exit 1; }; done
 work=$(mktemp -d)
-disp=:$((200 + RANDOM % 50))
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-trap 'kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$disp XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/xvfb.sh
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+start_xvfb
+export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 
 # Prints "milliseconds kib" for one start of the program. The display's
 # socket can refuse a connection while the poll below opens many; a start

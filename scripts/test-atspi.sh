@@ -9,9 +9,8 @@ zelk=${ZELK:-build/asan/app/zelk}
 [[ -x $zelk ]] || { echo "no $zelk: build it first" >&2; exit 1; }
 zelk=$(realpath "$zelk")
 work=$(mktemp -d)
-disp=:$((200 + RANDOM % 100))
 cleanup() {
-  kill "${xpid:-}" 2>/dev/null || true
+  stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -21,10 +20,8 @@ chmod 700 "$work/runtime"
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 export ASAN_OPTIONS=detect_leaks=0
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY=$disp
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/xvfb.sh
+start_xvfb
 
 # Inside the session: the accessibility bus, zelk with accessibility on,
 # then the client.

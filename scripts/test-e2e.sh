@@ -8,18 +8,17 @@ cd "$(dirname "$0")/.."
 zelk=${ZELK:-build/asan/app/zelk}
 [[ -x $zelk ]] || { echo "no $zelk: build it first" >&2; exit 1; }
 work=$(mktemp -d)
-disp=:$((100 + RANDOM % 100))
 cleanup() {
-  kill "${zpid:-}" "${xpid:-}" 2>/dev/null || true
+  kill "${zpid:-}" 2>/dev/null || true
+  stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY=$disp XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config HOME=$work
+source scripts/xvfb.sh
+start_xvfb
+export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config HOME=$work
 export ASAN_OPTIONS=detect_leaks=0
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$zelk" --fresh >"$work/zelk.log" 2>&1 &
 zpid=$!
 wid=""
@@ -39,7 +38,7 @@ xdotool key --delay 60 Tab ctrl+a ctrl+Insert
 sleep 0.3
 tape=$(xclip -o -selection clipboard)
 mkdir -p build
-import -display "$disp" -window "$wid" build/e2e-screenshot.png
+import -display "$DISPLAY" -window "$wid" build/e2e-screenshot.png
 lines=$(tr -d '\r' <<<"$tape" | sed 's/^ *//' | paste -sd ' ')
 expected="0.00 2 3 5.00"
 if [[ $lines != "$expected" ]]; then

@@ -11,22 +11,21 @@ zelk=${ZELK:-build/asan/app/zelk}
 batch=${ZELK_BATCH:-build/asan/batch/zelk-batch}
 for b in "$zelk" "$batch"; do [[ -x $b ]] || { echo "no $b: build it first" >&2; exit 1; }; done
 work=$(mktemp -d)
-disp=:$((100 + RANDOM % 100))
 pids=()
 cleanup() {
-  kill "${pids[@]}" "${xpid:-}" 2>/dev/null || true
+  kill "${pids[@]}" 2>/dev/null || true
+  stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "instances: $*" >&2; exit 1; }
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
+source scripts/xvfb.sh
+start_xvfb
 mkdir -m 700 "$work/runtime"
-export DISPLAY=$disp XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config HOME=$work
+export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config HOME=$work
 export XDG_RUNTIME_DIR=$work/runtime ASAN_OPTIONS=detect_leaks=0
 state=$work/state/zelk/state.json
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Waits until process $1 shows a window; prints its id.
 window_of() {
