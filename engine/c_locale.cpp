@@ -2,6 +2,7 @@
 // The C locale for formatting and reading numbers.
 #include "engine/c_locale.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -25,6 +26,21 @@ int formatInCLocale(char* out, size_t size, const char* format, ...) {
   va_end(args);
   uselocale(before);
   return written;
+}
+
+int formatFixed(char* out, size_t size, int width, int decimals, double x) {
+  char digits[400];
+  const std::to_chars_result r =
+      std::to_chars(digits, digits + sizeof digits, x, std::chars_format::fixed, decimals);
+  if (r.ec != std::errc()) return formatInCLocale(out, size, "%*.*f", width, decimals, x);
+  const int length = static_cast<int>(r.ptr - digits);
+  const int pad = width > length ? width - length : 0;
+  // As snprintf: what fits, terminated; the length it would have had.
+  size_t k = 0;
+  for (int i = 0; i < pad && k + 1 < size; ++i) out[k++] = ' ';
+  for (int i = 0; i < length && k + 1 < size; ++i) out[k++] = digits[i];
+  if (size > 0) out[k] = '\0';
+  return pad + length;
 }
 
 }  // namespace zelk

@@ -15,4 +15,9 @@ locale_t cLocale();
 // snprintf under the C locale, whatever LC_NUMERIC says.
 int formatInCLocale(char* out, size_t size, const char* format, ...);
 
+// What formatInCLocale(out, size, "%*.*f", width, decimals, x) writes and
+// returns, without switching locales or parsing a format: the display's
+// fixed notation, on every key.
+int formatFixed(char* out, size_t size, int width, int decimals, double x);
+
 }  // namespace zelk

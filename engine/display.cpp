@@ -42,7 +42,9 @@ static int formatValue(const DisplayState& display, double x, char* out, size_t 
   if (x != 0 && (x >= 1000000000.0f || x <= -1000000000.0)) {
     format = kScientificFormat;
   } else if (x == 0 || x >= 1.0 || x <= -1.0) {
-    format = display.wFormat;
+    // The fixed notation of the decimals key ("%#14.Nlf"), written
+    // directly: it is what almost every key shows.
+    return formatFixed(out, size, kDisplayWidth, display.wDecPlaces, x);
   }
   return formatInCLocale(out, size, format, x);
 }

@@ -2,8 +2,12 @@
 // Formatting X for the display: fixed, scientific and general forms, their
 // borders, wide fixed-point texts and values that are not numbers.
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <vector>
 
+#include "engine/c_locale.h"
 #include "engine/display.h"
 #include "support/calc_fixture.h"
 #include "support/comma_locale.h"
@@ -115,6 +119,56 @@ TEST(DisplayUnderCommaLocale, KeepsThePoint) {
   EXPECT_EQ(c.displays[0], "          3.75");
   EXPECT_EQ(c.displays[3], "  1.000000E+09");
   for (const std::string& line : german.tape) EXPECT_EQ(line.find(','), std::string::npos) << line;
+}
+
+// The display's fixed notation is written without printf; it must write
+// exactly what printf writes, ties, widths, truncation and return value
+// included.
+TEST(FixedNotation, WritesWhatPrintfWrites) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -1.0,
+                                0.125,
+                                0.375,
+                                2.675,
+                                1.005,
+                                999999999.995,
+                                -999999999.5,
+                                1e15,
+                                -1e22,
+                                1e300,
+                                5e-324,
+                                0.5,
+                                1.5,
+                                2.5,
+                                123456789.123456789,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+  uint64_t bits = 0x9E3779B97F4A7C15u;
+  for (int k = 0; k < 2000; ++k) {
+    bits ^= bits << 13;
+    bits ^= bits >> 7;
+    bits ^= bits << 17;
+    // Mostly money-sized values with their cents, now and then any double.
+    const double money =
+        static_cast<double>(static_cast<int64_t>(bits % 200000000001u) - 100000000000) / 100.0;
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    values.push_back(k % 8 == 0 && std::isfinite(any) ? any : money);
+  }
+  for (const double x : values) {
+    for (int decimals = 1; decimals <= 9; ++decimals) {
+      for (const size_t size : {size_t{21}, size_t{8}}) {
+        char expected[21];
+        char got[21];
+        const int wanted = std::snprintf(expected, size, "%#14.*lf", decimals, x);
+        const int written = formatFixed(got, size, 14, decimals, x);
+        ASSERT_EQ(written, wanted) << shown(x) << " at " << decimals;
+        ASSERT_STREQ(got, expected) << shown(x) << " at " << decimals << ", " << size << " bytes";
+      }
+    }
+  }
 }
 
 }  // namespace
