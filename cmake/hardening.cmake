@@ -15,3 +15,14 @@ if(ZELK_HARDEN AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel
   # Full RELRO: relocations done at start, then the tables made read-only.
   add_link_options(-Wl,-z,relro -Wl,-z,now)
 endif()
+
+# The compiler's version notes (.comment) are of no use in an installed
+# program; a stripped install drops them as Debian's dh_strip does.
+function(zelk_install_without_comment target)
+  if(CMAKE_OBJCOPY)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>\")
+    endif()")
+  endif()
+endfunction()

@@ -23,9 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!zelk::checkDate(*read, why)) fail("an accepted date fails its own check: %s", why.c_str());
   const std::string written = zelk::formatIsoDate(*read);
   const std::optional<zelk::Date> back = zelk::parseIsoDate(written, why);
-  if (!back) fail("\"%s\" written from a read date does not read: %s", written.c_str(), why.c_str());
+  if (!back)
+    fail("\"%s\" written from a read date does not read: %s", written.c_str(), why.c_str());
   if (back->year != read->year || back->month != read->month || back->day != read->day)
     fail("\"%s\" reads as another date", written.c_str());
-  if (zelk::formatIsoDate(*back) != written) fail("\"%s\" does not format to itself", written.c_str());
+  if (zelk::formatIsoDate(*back) != written)
+    fail("\"%s\" does not format to itself", written.c_str());
   return 0;
 }

@@ -2,7 +2,7 @@
 // libFuzzer target: Paste Number's reader, fed any text, under a point
 // and under a comma locale. Property: a number it accepts, entered into X
 // and copied again with Copy Number, pastes back to the same value (the
-// same bits, or NaN for NaN) in either locale.
+// same bits, or NaN for NaN) in the same locale.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -35,13 +35,11 @@ void checkPaste(std::string_view text, bool commaDecimal) {
   Calculator calc;
   if (!enterNumber(calc, *read)) fail("an accepted paste could not be entered");
   const double x = X(calc);
-  const std::string copied = copyNumberText(calc);
-  for (const bool comma : {false, true}) {
-    const std::optional<double> back = parsePastedNumber(copied, why, comma);
-    if (!back) fail("\"%s\" copied from X does not paste back: %s", copied.c_str(), why.c_str());
-    if (!sameValue(*back, x))
-      fail("\"%s\" pastes back as %.17g, not %.17g", copied.c_str(), *back, x);
-  }
+  const std::string copied = copyNumberText(calc, commaDecimal);
+  const std::optional<double> back = parsePastedNumber(copied, why, commaDecimal);
+  if (!back) fail("\"%s\" copied from X does not paste back: %s", copied.c_str(), why.c_str());
+  if (!sameValue(*back, x))
+    fail("\"%s\" pastes back as %.17g, not %.17g", copied.c_str(), *back, x);
 }
 
 }  // namespace

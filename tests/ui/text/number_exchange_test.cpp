@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/number_entry.h"
 #include "support/calc_fixture.h"
 #include "support/comma_locale.h"
 #include "support/row_names.h"
@@ -105,6 +106,25 @@ TEST_F(NumberExchangeTest, CopyGivesFullPrecision) {
   EXPECT_EQ(copyNumberText(calc), "0.6666666666666666");
   press("1x300");
   EXPECT_EQ(copyNumberText(calc), "1e+300");
+}
+
+// Found by fuzzing: under a decimal comma, 1.234 was copied as "1.234",
+// which pastes back as 1234. Copy Number writes the locale's decimal mark,
+// and every copied number pastes back as itself in its own locale.
+TEST_F(NumberExchangeTest, CopiedNumberPastesBackInItsLocale) {
+  for (const double x : {1.234, 1234.5, 0.001, 1e-7, -2.5, 1e300, 999999.999, 0.0}) {
+    for (const bool comma : {false, true}) {
+      ASSERT_TRUE(enterNumber(calc, x));
+      const std::string copied = copyNumberText(calc, comma);
+      EXPECT_EQ(copied.find(comma ? '.' : ','), std::string::npos) << copied;
+      std::string why;
+      EXPECT_EQ(parsePastedNumber(copied, why, comma), x) << copied << ": " << why;
+    }
+  }
+  useCommaLocale();
+  ASSERT_TRUE(enterNumber(calc, 1.234));
+  EXPECT_EQ(copyNumberText(calc), "1,234");
+  useCLocale();
 }
 
 }  // namespace
