@@ -3,7 +3,8 @@
 // process. The input is the arguments, separated by NUL bytes; standard
 // input is empty and the output goes to a buffer. Arguments that name a
 // path with a slash are skipped, and the run happens in a private folder,
-// so a fuzzed `--state` or `--cash-flows` never reaches the user's files.
+// so a fuzzed `--state` or `--cash-flows` never reaches the user's files
+// (give libFuzzer absolute paths for its folders).
 // Properties: the exit status is one zelk-batch documents (0 to 3), a
 // refusal (2) prints nothing on standard output and says why on standard
 // error.

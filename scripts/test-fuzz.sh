@@ -21,9 +21,10 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 for target in "${targets[@]}"; do
-  fuzzer=build/fuzz/fuzz/zelk_fuzz_$target
-  findings=build/fuzz/findings/$target
-  seeds=fuzz/corpus/$target
+  # Absolute paths: the batch target works in a folder of its own.
+  fuzzer=$PWD/build/fuzz/fuzz/zelk_fuzz_$target
+  findings=$PWD/build/fuzz/findings/$target
+  seeds=$PWD/fuzz/corpus/$target
   [[ -d $seeds ]] || { echo "no seeds in $seeds" >&2; exit 1; }
   mkdir -p "$findings" "$work/$target"
   # New inputs go to a scratch folder; the checked-in seeds stay as they are.
