@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <cmath>
 
 #include "engine/calculator.h"
 #include "engine/display.h"
@@ -174,6 +175,109 @@ class SheetsTest : public QObject, KeptStateFixture {
     // Taken rows clear it.
     QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,5\n"), from));
     QVERIFY(note.text().isEmpty());
+  }
+
+  // Results read as money, at the display's decimals: an NPV that is 0 but
+  // for rounding reads 0.00. Hovering shows the full value, and To X sends it.
+  void resultsReadAsMoney() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("-100\n230\n-132\n"), QString()));
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("10"));
+    const double npv = cf->result(QStringLiteral("npv")).value_or(0);
+    QVERIFY(npv != 0 && std::fabs(npv) < 1e-15);
+    auto* npvLabel = cf->findChild<QLabel*>(QStringLiteral("npvResult"));
+    auto* irr = cf->findChild<QComboBox*>(QStringLiteral("irrChoice"));
+    const struct {
+      const char* keys;  // typed first, on the calculator
+      const char* zero;
+      QStringList rates;
+    } cases[] = {{"", "0.00", {"10.00", "20.00"}}, {"t4", "0.0000", {"10.0000", "20.0000"}}};
+    for (const auto& c : cases) {
+      type(c.keys);
+      QCOMPARE(npvLabel->text(), QLatin1String(c.zero));
+      QCOMPARE(cf->findChild<QLabel*>(QStringLiteral("nfvResult"))->text(), QLatin1String(c.zero));
+      QStringList shown;
+      for (int k = 0; k < irr->count(); ++k) shown << irr->itemText(k);
+      QCOMPARE(shown, c.rates);
+      QCOMPARE(cf->findChild<QLabel*>(QStringLiteral("mirrResult"))->text(), c.rates[0]);
+    }
+    bool read = false;
+    QCOMPARE(QLocale().toDouble(npvLabel->toolTip(), &read), npv);
+    QVERIFY(read);
+    cf->findChild<QPushButton*>(QStringLiteral("npvToX"))->click();
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, npv);
+  }
+
+  // A result's To X is greyed while there is no result to send.
+  void toXOnlyWithAResult() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    auto enabled = [cf] {
+      QStringList on;
+      for (const char* name : {"npv", "nfv", "irr", "mirr", "payback"}) {
+        const auto* b = cf->findChild<QPushButton*>(QLatin1String(name) + QStringLiteral("ToX"));
+        if (b != nullptr && b->isEnabled()) on << QLatin1String(name);
+      }
+      return on;
+    };
+    QCOMPARE(enabled(), QStringList());  // no flows yet
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("3"));
+    const struct {
+      const char* rows;
+      QStringList on;
+    } cases[] = {
+        {"-1000\n250,5\n", {"npv", "nfv", "irr", "mirr", "payback"}},
+        {"100\n250,4\n", {"npv", "nfv"}},  // nothing paid: no rate, no payback
+        {"-1000\n250,5\n", {"npv", "nfv", "irr", "mirr", "payback"}},
+    };
+    for (const auto& c : cases) {
+      QVERIFY(cf->takeRows(QLatin1String(c.rows), QString()));
+      QCOMPARE(enabled(), c.on);
+    }
+    // Deleting every row greys them all again.
+    for (int k = 0; k < 2; ++k) {
+      cf->table().setCurrentCell(0, 0);
+      cf->findChild<QPushButton*>(QStringLiteral("deleteRowButton"))->click();
+    }
+    QCOMPARE(cf->table().rowCount(), 0);
+    QCOMPARE(enabled(), QStringList());
+  }
+
+  // Add Row and Insert Row put the new row's amount in edit mode, with the
+  // keyboard focus, so that the amount can be typed at once.
+  void newRowIsEditedAtOnce() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QTableWidget& t = cf->table();
+    const struct {
+      const char* button;
+      int currentRow;  // before the click; -1 for none
+      int newRow;
+      const char* typed;
+    } cases[] = {{"addRowButton", -1, 0, "-250.5"},
+                 {"addRowButton", 0, 1, "100"},
+                 {"insertRowButton", 1, 1, "-7.25"}};
+    for (const auto& c : cases) {
+      if (c.currentRow >= 0) t.setCurrentCell(c.currentRow, 1);
+      cf->findChild<QPushButton*>(QLatin1String(c.button))->click();
+      // The window's focus, which the keyboard reaches whenever it is active.
+      auto* editor = qobject_cast<QLineEdit*>(cf->focusWidget());
+      QVERIFY2(editor != nullptr && t.isAncestorOf(editor), c.button);
+      QCOMPARE(t.currentRow(), c.newRow);
+      QCOMPARE(t.currentColumn(), 0);
+      QTest::keyClicks(editor, QLatin1String(c.typed));
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();  // the item view commits a queued edit
+      QCOMPARE(w->cashFlows().rows.at(size_t(c.newRow)).amount, QByteArray(c.typed).toDouble());
+    }
   }
 
   // The chart draws a bar per period while they fit at 3 pixels each, and
