@@ -177,6 +177,27 @@ class SheetsTest : public QObject, KeptStateFixture {
     QVERIFY(note.text().isEmpty());
   }
 
+  // Rows as a spreadsheet saves them are taken; a refusal quotes the line.
+  void takesSpreadsheetRows() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    const QString german = QString::fromUtf8(
+        "\xEF\xBB\xBF"
+        "Betrag;Anzahl\r\n\"-1.000,50\";1\r\n250;4\r\n");
+    QVERIFY2(cf->takeRows(german, QStringLiteral("flows.csv")), qPrintable(cf->note().text()));
+    const std::vector<zelk::CashFlowRow> taken = w->cashFlows().rows;
+    QCOMPARE(taken.size(), size_t(2));
+    QCOMPARE(taken[0].amount, -1000.5);
+    QCOMPARE(taken[1].amount, 250.0);
+    QCOMPARE(taken[1].count, 4L);
+    QVERIFY(!cf->takeRows(QStringLiteral("Amount,Count\n-1000,1\n\"250,5\n"),
+                          QStringLiteral("flows.csv")));
+    QCOMPARE(cf->note().text(), QStringLiteral("The rows in flows.csv were not taken: line 3: a "
+                                               "quote is not closed (the line reads: \"250,5)."));
+    QCOMPARE(w->cashFlows().rows.size(), taken.size());
+  }
+
   // Results read as money, at the display's decimals: an NPV that is 0 but
   // for rounding reads 0.00. Hovering shows the full value, and To X sends it.
   void resultsReadAsMoney() {

@@ -19,6 +19,7 @@
 #include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/platform/locale_number.h"
 #include "ui/qt/platform/user_message.h"
+#include "ui/qt/sheets/cash_flow_file_reason.h"
 #include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/sheet_numbers.h"
 
@@ -34,10 +35,14 @@ constexpr qint64 kLargestCsv = 16 << 20;
 
 bool CashFlowsWindow::takeRows(const QString& csvText, const QString& from) {
   const CashFlowText read = parseCashFlowText(csvText.toStdString());
-  std::string why = read.error;
-  if (why.empty()) why = replaceCashFlowRows(sheet_, read.rows);
-  if (!why.empty()) {
-    setNote(*note_, tr("The rows in %1 were not taken: %2.").arg(from, financeReason(why)));
+  QString why;
+  if (!read.error.empty()) {
+    why = cashFlowFileReason(read.problem);
+  } else if (const std::string problem = replaceCashFlowRows(sheet_, read.rows); !problem.empty()) {
+    why = financeReason(problem);
+  }
+  if (!why.isEmpty()) {
+    setNote(*note_, tr("The rows in %1 were not taken: %2.").arg(from, why));
     return false;
   }
   setNote(*note_, QString());
