@@ -600,6 +600,18 @@
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%1 minus %2 day(s) is outside the range of dates: the result is before 1582-10-15</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plus %2 day(s) is outside the range of dates: the result is after 9999-12-31</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Diagram</name>

@@ -600,6 +600,20 @@
         <source>%1, %2</source>
         <translation>%2, %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 minus %2 day(s) is outside the range of dates: the result is before 1582-10-15</source>
+        <translation>
+            <numerusform>%1 minus %2 Tag liegt außerhalb des Datumsbereichs: das Ergebnis läge vor dem 1582-10-15</numerusform>
+            <numerusform>%1 minus %2 Tage liegt außerhalb des Datumsbereichs: das Ergebnis läge vor dem 1582-10-15</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plus %2 day(s) is outside the range of dates: the result is after 9999-12-31</source>
+        <translation>
+            <numerusform>%1 plus %2 Tag liegt außerhalb des Datumsbereichs: das Ergebnis läge nach dem 9999-12-31</numerusform>
+            <numerusform>%1 plus %2 Tage liegt außerhalb des Datumsbereichs: das Ergebnis läge nach dem 9999-12-31</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Diagram</name>

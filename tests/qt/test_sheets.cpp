@@ -16,6 +16,7 @@
 #include "engine/display.h"
 #include "kept_state_fixture.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/platform/translations.h"
 #include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/date_field.h"
 #include "ui/qt/sheets/dates_window.h"
@@ -44,8 +45,86 @@ class SheetsTest : public QObject, KeptStateFixture {
   }
 
  private slots:
-  void init() { useEmptyFolders(); }
-  void cleanup() { closeWindow(); }
+  // Numbers written without grouping, as the display writes them, unless a
+  // test sets a locale of its own.
+  void init() {
+    useEmptyFolders();
+    QLocale::setDefault(QLocale::c());
+  }
+  void cleanup() {
+    closeWindow();
+    QLocale::setDefault(QLocale::system());
+  }
+
+  // Where numbers are written the German way, every worksheet writes and
+  // reads them so.
+  void germanNumbers() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    open(false);
+    type("1234.5\r");
+    auto* regs = openSheet<zelk::RegistersWindow>("registersAction", "registersWindow");
+    QVERIFY(regs != nullptr);
+    const QTableWidgetItem* x = regs->table().item(0, 2);
+    QCOMPARE(x->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(x->toolTip(), QStringLiteral("1.234,5"));
+    QCOMPARE(x->data(Qt::AccessibleTextRole).toString(), QStringLiteral("X: 1.234,50"));
+    regs->table().setCurrentCell(0, 0);
+    regs->copyCurrent();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.234,5"));
+    type("0.000012345\r");
+    QCOMPARE(regs->table().item(0, 2)->text(), QStringLiteral("1,2345E-05"));
+
+    auto* dates = openSheet<zelk::DatesWindow>("datesAction", "datesWindow");
+    QVERIFY(dates != nullptr);
+    dates->from().edit().setText(QStringLiteral("2000-01-01"));
+    dates->to().edit().setText(QStringLiteral("2024-01-01"));
+    QCOMPARE(dates->findChild<QLabel*>(QStringLiteral("actualDays"))->text(),
+             QStringLiteral("8.766"));
+    QCOMPARE(dates->findChild<QLabel*>(QStringLiteral("days360"))->text(), QStringLiteral("8.640"));
+    dates->start().edit().setText(QStringLiteral("2024-01-01"));
+    dates->days().setText(QStringLiteral("1.000"));  // typed as German writes it
+    QVERIFY2(dates->findChild<QLabel*>(QStringLiteral("shiftedDate"))
+                 ->text()
+                 .startsWith(QStringLiteral("2026-09-27")),
+             qPrintable(dates->findChild<QLabel*>(QStringLiteral("shiftedDate"))->text()));
+
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("-10000\n2500,5\n"), QString()));
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("2,5"));
+    QCOMPARE(cf->note().text(), QString());
+    QTableWidget& t = cf->table();
+    QCOMPARE(t.item(0, 0)->text(), QStringLiteral("-10.000"));
+    QCOMPARE(t.item(1, 0)->text(), QStringLiteral("2.500"));
+    const struct {
+      const char* name;
+      const char* text;
+    } results[] = {{"npvResult", "1.614,57"},
+                   {"nfvResult", "1.826,74"},
+                   {"mirrResult", "5,61"},
+                   {"paybackResult", "period 5"}};
+    for (const auto& r : results) {
+      QCOMPARE(cf->findChild<QLabel*>(QLatin1String(r.name))->text(), QLatin1String(r.text));
+    }
+    QCOMPARE(cf->findChild<QComboBox*>(QStringLiteral("irrChoice"))->itemText(0),
+             QStringLiteral("7,93"));
+    // Cells read the decimal comma and grouping as they show them.
+    const struct {
+      int column;
+      const char* typed;
+      double amount;
+      long count;
+    } cells[] = {{0, "1,250", 1.25, 5}, {0, "-2.600,5", -2600.5, 5}, {1, "1.000", -2600.5, 1000}};
+    for (const auto& c : cells) {
+      t.item(1, c.column)->setText(QLatin1String(c.typed));
+      QCOMPARE(cf->note().text(), QString());
+      QCOMPARE(w->cashFlows().rows[1].amount, c.amount);
+      QCOMPARE(w->cashFlows().rows[1].count, c.count);
+    }
+    QCOMPARE(t.item(1, 1)->text(), QStringLiteral("1.000"));
+  }
 
   void registersFollowEveryKey() {
     openWindow();
@@ -102,6 +181,30 @@ class SheetsTest : public QObject, KeptStateFixture {
     QVERIFY2(after.size() > lines, qPrintable(after.join('|')));
     QVERIFY(after.join('|').contains(QStringLiteral("60")));
     QCOMPARE(engine().regs.gStackRegs[0].gRegister, 120.0);
+  }
+
+  // A date moved beyond the calendar says how far, "1 day" or "2 days".
+  void dateBeyondTheCalendarCountsDays() {
+    QCOMPARE(zelk::installTranslations(*qApp), QString());  // English, with its plurals
+    openWindow();
+    auto* dates = openSheet<zelk::DatesWindow>("datesAction", "datesWindow");
+    QVERIFY(dates != nullptr);
+    const struct {
+      const char* start;
+      const char* days;
+      const char* said;
+    } cases[] = {
+        {"9999-12-31", "1", "9999-12-31 plus 1 day is outside the range of dates"},
+        {"9999-12-30", "2", "9999-12-30 plus 2 days is outside the range of dates"},
+        {"1582-10-15", "-1", "1582-10-15 minus 1 day is outside the range of dates"},
+        {"1582-10-16", "-1000", "1582-10-16 minus 1000 days is outside the range of dates"},
+    };
+    for (const auto& c : cases) {
+      dates->start().edit().setText(QLatin1String(c.start));
+      dates->days().setText(QLatin1String(c.days));
+      const QString said = dates->findChild<QLabel*>(QStringLiteral("shiftedDate"))->text();
+      QVERIFY2(said.startsWith(QLatin1String(c.said)), qPrintable(said));
+    }
   }
 
   void cashFlowCellsResultsAndRestart() {
