@@ -15,7 +15,6 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "engine/display.h"
 #include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/platform/locale_number.h"
