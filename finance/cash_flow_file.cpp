@@ -3,12 +3,17 @@
 // that the notation never depends on the locale.
 #include "finance/cash_flow_file.h"
 
-#include <charconv>
+#include <cctype>
 #include <cmath>
+
+#include "finance/csv_line.h"
+#include "finance/csv_number.h"
 
 namespace zelk {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -17,31 +22,74 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// from_chars takes no plus sign; the C library's reading does.
-std::string_view withoutPlus(std::string_view text) {
-  if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
-  return text;
-}
-
 // The field quoted for a message, when it is short and plain enough to show.
 std::string shown(std::string_view field) {
   if (field.empty()) return " (empty)";
   if (field.size() > 30) return "";
   for (char c : field) {
-    if (c < ' ' || c > '~') return "";
+    if (c < ' ' || c > '~' || c == '"') return "";
   }
   return " \"" + std::string(field) + "\"";
 }
 
+std::string separatorName(char separator) {
+  if (separator == '\t') return "a tab";
+  return std::string("\"") + separator + "\"";
+}
+
+// A header names the columns: no field is a number, and one has a letter.
+bool isHeader(const std::vector<std::string>& fields, bool commaDecimal) {
+  bool letters = false;
+  for (const std::string& f : fields) {
+    if (readCsvNumber(f, commaDecimal).status != CsvNumber::Status::NotANumber) return false;
+    for (char c : f) {
+      if (std::isalpha(static_cast<unsigned char>(c)) != 0 || static_cast<unsigned char>(c) >= 0x80)
+        letters = true;
+    }
+  }
+  return letters;
+}
+
 }  // namespace
 
-bool CashFlowFileReader::refuse(const std::string& what) {
-  error_ = "line " + std::to_string(lineNumber_) + ": " + what;
+std::string describeCashFlowFileError(const CashFlowFileError& e) {
+  using F = CashFlowFileFault;
+  std::string what;
+  switch (e.fault) {
+    case F::None: return "";
+    case F::NoRows: return "there are no cash flows";
+    case F::LineTooLong:
+      what = "longer than " + std::to_string(CashFlowFileReader::kLongestLine) + " characters";
+      break;
+    case F::TooManyRows: what = "more than " + std::to_string(kMaxCashFlowRows) + " rows"; break;
+    case F::QuoteNotClosed: what = "a quote is not closed"; break;
+    case F::TextAfterQuote: what = "a closing quote is followed by more than blanks"; break;
+    case F::OtherSeparator:
+      what = "the fields are separated by " + separatorName(e.separator) + " here, by " +
+             separatorName(e.fileSeparator) + " on line " + std::to_string(e.separatorLine);
+      break;
+    case F::TooManyFields: what = "more fields than an amount and a count"; break;
+    case F::AmountNotNumber: what = "the amount" + shown(e.field) + " is not a number"; break;
+    case F::AmountOutOfRange: what = "the amount" + shown(e.field) + " is out of range"; break;
+    case F::AmountNotFinite: what = "the amount must be a finite number"; break;
+    case F::CountNotWhole:
+      what = "the count" + shown(e.field) + " is not a whole number from 1 to " +
+             std::to_string(kMaxCashFlowCount);
+      break;
+    case F::FirstCountNotOne: what = "the first row is CF0 and its count must be 1"; break;
+  }
+  const char* quote = e.fault == F::LineTooLong ? "the line starts: " : "the line reads: ";
+  return "line " + std::to_string(e.line) + ": " + what + " (" + quote + e.lineText + ")";
+}
+
+bool CashFlowFileReader::refuse(CashFlowFileFault fault, std::string_view line, std::string field) {
+  error_ = {fault, lineNumber_, quotedLine(line, kLongestQuote), std::move(field)};
+  errorText_ = describeCashFlowFileError(error_);
   return false;
 }
 
 bool CashFlowFileReader::feed(const char* data, std::size_t size) {
-  if (!error_.empty()) return false;
+  if (error_.fault != CashFlowFileFault::None) return false;
   for (std::size_t i = 0; i < size; ++i) {
     if (data[i] == '\n') {
       ++lineNumber_;
@@ -51,66 +99,106 @@ bool CashFlowFileReader::feed(const char* data, std::size_t size) {
       line_.push_back(data[i]);
     } else if (trimmed(line_).substr(0, 1) != "#") {
       ++lineNumber_;
-      return refuse("longer than " + std::to_string(kLongestLine) + " characters");
+      return refuse(CashFlowFileFault::LineTooLong, line_);
     }  // else: the rest of a long comment, dropped
   }
   return true;
 }
 
 bool CashFlowFileReader::finish() {
-  if (!error_.empty()) return false;
+  if (error_.fault != CashFlowFileFault::None) return false;
   if (!line_.empty()) {
     ++lineNumber_;
     if (!takeLine(line_)) return false;
     line_.clear();
   }
   if (rows_.empty()) {
-    error_ = "there are no cash flows";
+    // A lone header is more likely a row that does not read.
+    if (header_.fault != CashFlowFileFault::None) {
+      error_ = header_;
+    } else {
+      error_.fault = CashFlowFileFault::NoRows;
+    }
+    errorText_ = describeCashFlowFileError(error_);
     return false;
   }
   return true;
 }
 
 bool CashFlowFileReader::takeLine(std::string_view line) {
-  line = trimmed(line);
-  if (line.empty() || line[0] == '#') return true;
-  const std::size_t comma = line.find(',');
-  const std::string_view amountText = trimmed(line.substr(0, comma));
-  const std::string_view countText =
-      comma == std::string_view::npos ? std::string_view("1") : trimmed(line.substr(comma + 1));
+  if (lineNumber_ == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line.remove_prefix(kByteOrderMark.size());
+  }
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::string_view content = trimmed(line);
+  if (content.empty() || content[0] == '#') return true;
 
-  CashFlowRow row{0, 0};
-  const std::string_view a = withoutPlus(amountText);
-  const auto readAmount = std::from_chars(a.data(), a.data() + a.size(), row.amount);
-  if (readAmount.ec == std::errc::result_out_of_range) {
-    return refuse("the amount" + shown(amountText) + " is out of range");
+  const char shows = csvSeparatorOf(content);
+  if (separator_ == '\0' && shows != '\0') {
+    separator_ = shows;
+    separatorLine_ = lineNumber_;
   }
-  if (readAmount.ec != std::errc() || readAmount.ptr != a.data() + a.size()) {
-    return refuse("the amount" + shown(amountText) + " is not a number");
+  const bool commaDecimal = separator_ == ';' || separator_ == '\t';
+  // With ';' or a tab between the fields a comma is a decimal comma.
+  if (shows != '\0' && shows != separator_ && !(commaDecimal && shows == ',')) {
+    refuse(CashFlowFileFault::OtherSeparator, line);
+    error_.separator = shows;
+    error_.fileSeparator = separator_;
+    error_.separatorLine = separatorLine_;
+    errorText_ = describeCashFlowFileError(error_);
+    return false;
   }
-  if (!std::isfinite(row.amount)) return refuse("the amount must be a finite number");
+  // A tab may be an empty field's end, so a tab file keeps its tabs.
+  const CsvFields split = splitCsvLine(separator_ == '\t' ? line : content, separator_);
+  if (split.fault == CsvFields::Fault::QuoteNotClosed) {
+    return refuse(CashFlowFileFault::QuoteNotClosed, line);
+  }
+  if (split.fault == CsvFields::Fault::TextAfterQuote) {
+    return refuse(CashFlowFileFault::TextAfterQuote, line);
+  }
+  const bool first = !sawContent_;
+  sawContent_ = true;
+  if (takeFields(line, split.fields, commaDecimal)) return true;
+  if (!first || !isHeader(split.fields, commaDecimal)) return false;
+  // The first line names the columns: kept as refused in case no row follows.
+  header_ = error_;
+  error_ = {};
+  errorText_.clear();
+  return true;
+}
 
-  const std::string_view c = withoutPlus(countText);
-  const auto readCount = std::from_chars(c.data(), c.data() + c.size(), row.count);
-  if (readCount.ec != std::errc() || readCount.ptr != c.data() + c.size() || row.count < 1 ||
-      row.count > kMaxCashFlowCount) {
-    return refuse("the count" + shown(countText) + " is not a whole number from 1 to " +
-                  std::to_string(kMaxCashFlowCount));
+bool CashFlowFileReader::takeFields(std::string_view line, const std::vector<std::string>& fields,
+                                    bool commaDecimal) {
+  using F = CashFlowFileFault;
+  const std::string& amountText = fields[0];
+  const CsvNumber amount = readCsvNumber(amountText, commaDecimal);
+  if (amount.status == CsvNumber::Status::OutOfRange) {
+    return refuse(F::AmountOutOfRange, line, amountText);
   }
-  if (rows_.empty() && row.count != 1) {
-    return refuse("the first row is CF0 and its count must be 1");
+  if (amount.status == CsvNumber::Status::NotANumber) {
+    return refuse(F::AmountNotNumber, line, amountText);
   }
-  if (rows_.size() == kMaxCashFlowRows) {
-    return refuse("more than " + std::to_string(kMaxCashFlowRows) + " rows");
+  if (!std::isfinite(amount.value)) return refuse(F::AmountNotFinite, line);
+
+  long count = 1;
+  if (fields.size() > 1) {
+    const auto read = readCsvCount(fields[1], commaDecimal, kMaxCashFlowCount);
+    if (!read) return refuse(F::CountNotWhole, line, fields[1]);
+    count = *read;
   }
-  rows_.push_back(row);
+  for (std::size_t k = 2; k < fields.size(); ++k) {
+    if (!fields[k].empty()) return refuse(F::TooManyFields, line);
+  }
+  if (rows_.empty() && count != 1) return refuse(F::FirstCountNotOne, line);
+  if (rows_.size() == kMaxCashFlowRows) return refuse(F::TooManyRows, line);
+  rows_.push_back({amount.value, count});
   return true;
 }
 
 CashFlowText parseCashFlowText(std::string_view text) {
   CashFlowFileReader reader;
-  if (reader.feed(text.data(), text.size()) && reader.finish()) return {reader.rows(), ""};
-  return {{}, reader.error()};
+  if (reader.feed(text.data(), text.size()) && reader.finish()) return {reader.rows(), "", {}};
+  return {{}, reader.error(), reader.problem()};
 }
 
 }  // namespace zelk

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Cash-flow rows read from text, one row a line: "AMOUNT" or
-// "AMOUNT,COUNT" in C-locale notation, whatever the process locale.
+// Cash-flow rows read from CSV text, one row a line: "AMOUNT" or
+// "AMOUNT,COUNT", as Zelk exports them and as spreadsheets write them
+// (a header line, ';' or a tab between the fields, quoted and grouped
+// numbers, the decimal comma), whatever the process locale.
 #pragma once
 
 #include <cstddef>
@@ -12,14 +14,52 @@
 
 namespace zelk {
 
+enum class CashFlowFileFault {
+  None,
+  NoRows,            // no line holds a row
+  LineTooLong,       // longer than kLongestLine characters
+  TooManyRows,       // more than kMaxCashFlowRows
+  QuoteNotClosed,    // a quoted field runs to the end of the line
+  TextAfterQuote,    // a closing quote is followed by more than blanks
+  OtherSeparator,    // the line separates its fields otherwise than the file
+  TooManyFields,     // more than an amount and a count
+  AmountNotNumber,   // `field`
+  AmountOutOfRange,  // `field`
+  AmountNotFinite,
+  CountNotWhole,     // `field`
+  FirstCountNotOne,  // CF0 counted more than once
+};
+
+// Why the text was refused, in parts, for messages in any language.
+struct CashFlowFileError {
+  CashFlowFileFault fault = CashFlowFileFault::None;
+  long line = 0;           // the line at fault, from 1; 0 for none
+  std::string lineText;    // that line as it is, made printable and cut when long
+  std::string field;       // the amount or count at fault, without its quotes
+  char separator = 0;      // OtherSeparator: this line's separator,
+  char fileSeparator = 0;  // the file's,
+  long separatorLine = 0;  // and the line that first showed it
+};
+
+// The error in English, as zelk-batch writes it: "line 3: the amount "x"
+// is not a number (the line reads: x;1)".
+std::string describeCashFlowFileError(const CashFlowFileError& error);
+
 // Reads the text in pieces of any size, so that a file of any length is
-// read in little memory. Blanks and tabs around a line, around its fields
-// and a carriage return at its end are ignored; blank lines and lines
-// starting with '#' are skipped. The first row is CF0 and its count must
-// be 1; a row without a count counts once.
+// read in little memory. Blanks around a line and around its fields, a
+// carriage return at its end and a UTF-8 byte order mark are ignored;
+// blank lines and lines starting with '#' are skipped. The first other
+// line may be a header: one whose fields are none of them numbers and
+// have a letter. The separator is the first one a line shows (';', a tab
+// or ','), the same in every line after; with ';' or a tab the decimal
+// mark may be a comma (see csv_number.h). The first row is CF0 and its
+// count must be 1; a row without a count counts once; empty fields after
+// the count are ignored.
 class CashFlowFileReader {
  public:
   static constexpr std::size_t kLongestLine = 1000;
+  // A line quoted in a message is cut after this many characters.
+  static constexpr std::size_t kLongestQuote = 60;
 
   // Takes the next piece; false once a line is bad, and the rest is
   // ignored.
@@ -29,21 +69,29 @@ class CashFlowFileReader {
 
   const std::vector<CashFlowRow>& rows() const { return rows_; }
   // What is wrong, starting "line N: " when a line is.
-  const std::string& error() const { return error_; }
+  const std::string& error() const { return errorText_; }
+  const CashFlowFileError& problem() const { return error_; }
 
  private:
   bool takeLine(std::string_view line);
-  bool refuse(const std::string& what);
+  bool takeFields(std::string_view line, const std::vector<std::string>& fields, bool commaDecimal);
+  bool refuse(CashFlowFileFault fault, std::string_view line, std::string field = {});
 
   std::string line_;  // the line read so far
   long lineNumber_ = 0;
+  bool sawContent_ = false;  // a line neither blank nor a comment
+  char separator_ = '\0';
+  long separatorLine_ = 0;
+  CashFlowFileError header_;  // the first line taken as a header, as a row refused
   std::vector<CashFlowRow> rows_;
-  std::string error_;
+  CashFlowFileError error_;
+  std::string errorText_;
 };
 
 struct CashFlowText {
   std::vector<CashFlowRow> rows;
   std::string error;  // empty when the rows are good
+  CashFlowFileError problem;
 };
 
 // The whole text at once.

@@ -127,6 +127,85 @@
     </message>
 </context>
 <context>
+    <name>CashFlowFile</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>einen Tabulator</translation>
+    </message>
+    <message>
+        <source>there are no cash flows</source>
+        <translation>es gibt keine Zahlungen</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>more than %1 rows</source>
+        <translation>mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>a quote is not closed</source>
+        <translation>ein Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a closing quote is followed by more than blanks</source>
+        <translation>auf ein schließendes Anführungszeichen folgt mehr als Leerraum</translation>
+    </message>
+    <message>
+        <source>the fields are separated by %1 here, by %2 on line %3</source>
+        <translation>die Felder sind hier durch %1 getrennt, in Zeile %3 durch %2</translation>
+    </message>
+    <message>
+        <source>more fields than an amount and a count</source>
+        <translation>mehr Felder als Betrag und Anzahl</translation>
+    </message>
+    <message>
+        <source>the amount is not a number</source>
+        <translation>der Betrag ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the amount %1 is not a number</source>
+        <translation>der Betrag %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the amount is out of range</source>
+        <translation>der Betrag liegt außerhalb des Wertebereichs</translation>
+    </message>
+    <message>
+        <source>the amount %1 is out of range</source>
+        <translation>der Betrag %1 liegt außerhalb des Wertebereichs</translation>
+    </message>
+    <message>
+        <source>the amount must be a finite number</source>
+        <translation>der Betrag muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>the count is not a whole number from 1 to %1</source>
+        <translation>die Anzahl ist keine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>the count %1 is not a whole number from 1 to %2</source>
+        <translation>die Anzahl %1 ist keine ganze Zahl von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the first row is CF0 and its count must be 1</source>
+        <translation>die erste Zeile ist CF0, ihre Anzahl muss 1 sein</translation>
+    </message>
+    <message>
+        <source>line %1: %2 (the line starts: %3)</source>
+        <translation>Zeile %1: %2 (die Zeile beginnt: %3)</translation>
+    </message>
+    <message>
+        <source>line %1: %2 (the line reads: %3)</source>
+        <translation>Zeile %1: %2 (die Zeile lautet: %3)</translation>
+    </message>
+</context>
+<context>
     <name>CashFlowSheet</name>
     <message>
         <source>there is no row %1</source>
@@ -520,6 +599,20 @@
     <message>
         <source>%1, %2</source>
         <translation>%2, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minus %2 day(s) is outside the range of dates: the result is before 1582-10-15</source>
+        <translation>
+            <numerusform>%1 minus %2 Tag liegt außerhalb des Datumsbereichs: das Ergebnis läge vor dem 1582-10-15</numerusform>
+            <numerusform>%1 minus %2 Tage liegt außerhalb des Datumsbereichs: das Ergebnis läge vor dem 1582-10-15</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plus %2 day(s) is outside the range of dates: the result is after 9999-12-31</source>
+        <translation>
+            <numerusform>%1 plus %2 Tag liegt außerhalb des Datumsbereichs: das Ergebnis läge nach dem 9999-12-31</numerusform>
+            <numerusform>%1 plus %2 Tage liegt außerhalb des Datumsbereichs: das Ergebnis läge nach dem 9999-12-31</numerusform>
+        </translation>
     </message>
 </context>
 <context>

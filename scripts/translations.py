@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The window's translations: the template i18n/zelk.ts and one
-i18n/zelk_LANG.ts per language, kept with Debian's Qt 6 lupdate.
+i18n/zelk_LANG.ts per language, kept with Debian's Qt 6 lupdate. English,
+the code's own language, needs only the texts with plural forms ("1 day",
+"2 days"): i18n/zelk_en.ts holds those alone (lupdate -pluralonly).
 
     translations.py update [ROOT]  rewrites the template and every
                                    translation from the texts in the code
@@ -30,12 +32,18 @@ OPTIONS = ["-silent", "-no-obsolete", "-locations", "none", "-I", ".",
 PLACEHOLDER = re.compile(r"%[1-9]")
 # An accelerator is a single & before a character; && is a plain &.
 ACCELERATOR = re.compile(r"(?<!&)&(?!&)\S")
+PLURALS_ONLY = "zelk_en.ts"
+
+
+def plurals_only(ts):
+    return os.path.basename(ts) == PLURALS_ONLY
 
 
 def lupdate(root, ts):
     """Runs lupdate on `ts`; returns what it warned about (a tr() it cannot
     read, a text with no context), which the check counts as faults."""
-    run = subprocess.run([LUPDATE, *OPTIONS, *SOURCES, "-ts", ts], cwd=root,
+    only = ["-pluralonly"] if plurals_only(ts) else []
+    run = subprocess.run([LUPDATE, *OPTIONS, *only, *SOURCES, "-ts", ts], cwd=root,
                          capture_output=True, text=True, check=True)
     return run.stderr.strip()
 
@@ -91,6 +99,13 @@ def metainfo_faults(root, language):
     return faults
 
 
+def numerus(ts):
+    """The (context, source) of the messages with plural forms."""
+    return {(context.findtext("name"), message.findtext("source"))
+            for context in ET.parse(ts).getroot().iter("context")
+            for message in context.iter("message") if message.get("numerus") == "yes"}
+
+
 def messages(ts):
     """{(context, source): (translation text, its type)} of one .ts file."""
     found = {}
@@ -121,14 +136,16 @@ def check(root):
             faults.append(f"zelk.ts: the template has a text the code no longer has: {key}")
         if not faults and open(fresh, "rb").read() != open(template, "rb").read():
             faults.append("zelk.ts: differs from what lupdate writes; run translations.py update")
+    plural = numerus(template)
     for ts in translations(root):
         name = os.path.basename(ts)
         done = messages(ts)
-        for key in sorted(kept.keys() - done.keys()):
+        wanted = {k: v for k, v in kept.items() if not plurals_only(ts) or k in plural}
+        for key in sorted(wanted.keys() - done.keys()):
             faults.append(f"{name}: missing {key}")
-        for key in sorted(done.keys() - kept.keys()):
+        for key in sorted(done.keys() - wanted.keys()):
             faults.append(f"{name}: a text the template does not have: {key}")
-        for key in sorted(done.keys() & kept.keys()):
+        for key in sorted(done.keys() & wanted.keys()):
             texts, kind = done[key]
             source = key[1]
             if kind is not None or not all(t.strip() for t in texts):
@@ -139,7 +156,11 @@ def check(root):
                     faults.append(f"{name}: placeholders differ from the source's: {key} -> {text!r}")
                 if bool(ACCELERATOR.search(source)) != bool(ACCELERATOR.search(text)):
                     faults.append(f"{name}: the & accelerator is lost or added: {key} -> {text!r}")
+    # The desktop entry and AppStream file, for every language the window
+    # speaks (English plurals are not one).
     for ts in translations(root):
+        if plurals_only(ts):
+            continue
         faults += desktop_faults(root, language_of(ts))
         faults += metainfo_faults(root, language_of(ts))
     for fault in faults:
@@ -180,7 +201,7 @@ def self_test():
         with open(os.path.join(root, "ui", "self_test_text.cpp"), "w") as f:
             f.write('#include "ui/text/ui_text.h"\nstd::string t() { return zelk::uiText("SelfTest", "A new text"); }\n')
         expect("a text added to the code", False, root)
-        for language in map(language_of, translations(here)):
+        for language in [language_of(ts) for ts in translations(here) if not plurals_only(ts)]:
             root = fresh_copy()
             edit(os.path.join(root, DESKTOP), f"Comment[{language}]=", "X-Comment=")
             expect("a desktop entry comment untranslated", False, root)
@@ -205,7 +226,9 @@ def self_test():
             for message in tree.getroot().iter("message"):
                 source = message.findtext("source")
                 if PLACEHOLDER.search(source):
-                    message.find("translation").text = PLACEHOLDER.sub("", message.find("translation").text)
+                    translation = message.find("translation")
+                    forms = list(translation.iter("numerusform")) or [translation]
+                    forms[0].text = PLACEHOLDER.sub("", forms[0].text or "")
                     break
             tree.write(ts, encoding="utf-8")
             expect("a placeholder dropped", False, root)

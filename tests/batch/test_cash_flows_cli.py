@@ -119,6 +119,32 @@ class Results(Files):
         self.assertIsInstance(result["npv"], float)
 
 
+class Spreadsheets(Results):
+    """Files as spreadsheets save them read as the plain file does."""
+
+    def test_spreadsheet_files_give_the_same_results(self):
+        plain = self.text_results(["--cash-flows", self.write(TWO_ROOTS), "--rate", "5"])
+        files = {
+            "header": b"Amount,Count\n-100,1\n230,1\n-132,1\n",
+            "semicolons": b"-100;1\n230;1\n-132;1\n",
+            "German": b"\xef\xbb\xbfBetrag;Anzahl\r\n\"-100,00\";1\r\n230,00;1\r\n\"-132\";1\r\n",
+            "quoted": b'"Amount","Count"\n"-100.00",1\n"230.00",1\n"-132.00",1\n',
+            "tabs": b"Amount\tCount\n-100\t1\n230,0\t1\n-132\t1\n",
+        }
+        for name, data in files.items():
+            with self.subTest(name):
+                self.assertEqual(
+                    self.text_results(["--cash-flows", self.write(data), "--rate", "5"]), plain)
+
+    def test_grouped_amounts(self):
+        lines = self.text_results(["--cash-flows", "-", "--rate", "0"],
+                                  b'"-1,000.00",1\n"1,250.50",2\n')
+        self.assertEqual(dict(lines)["NPV"], "1501")
+        lines = self.text_results(["--cash-flows", "-", "--rate", "0"],
+                                  b'"-1.000,00";1\n"1.250,50";2\n')
+        self.assertEqual(dict(lines)["NPV"], "1501")
+
+
 class Refusals(Files):
     def check_refused(self, args, stdin=b"", needle=b""):
         r = run(args, stdin)
@@ -141,6 +167,18 @@ class Refusals(Files):
                 self.check_refused(["--cash-flows", self.write(text), "--rate", "5"],
                                    needle=needle)
                 self.check_refused(["--cash-flows", "-"], text, needle=b"standard input")
+
+    def test_refusal_quotes_the_line(self):
+        cases = [(b"-100\n230;1;7\n", b"line 2: more fields than an amount and a count "
+                  b"(the line reads: 230;1;7)"),
+                 (b'"-1,000.00",1x\n', b'line 1: the count "1x" is not a whole number from '
+                  b'1 to 99999 (the line reads: "-1,000.00",1x)'),
+                 (b"-100,1\n230;1\n", b'line 2: the fields are separated by ";" here, '
+                  b'by "," on line 1 (the line reads: 230;1)')]
+        for text, message in cases:
+            with self.subTest(text=text):
+                self.check_refused(["--cash-flows", "-"], text,
+                                   needle=b"zelk-batch: standard input: " + message + b"\n")
 
     def test_bad_options(self):
         path = self.write(TWO_ROOTS)

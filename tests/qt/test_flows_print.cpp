@@ -73,8 +73,16 @@ class FlowsPrintTest : public QObject, KeptStateFixture {
   }
 
  private slots:
-  void init() { useEmptyFolders(); }
-  void cleanup() { closeWindow(); }
+  // Numbers written without grouping, as the display writes them, unless a
+  // test sets a locale of its own.
+  void init() {
+    useEmptyFolders();
+    QLocale::setDefault(QLocale::c());
+  }
+  void cleanup() {
+    closeWindow();
+    QLocale::setDefault(QLocale::system());
+  }
 
   void printsRowsAndResults() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
@@ -114,6 +122,46 @@ class FlowsPrintTest : public QObject, KeptStateFixture {
     QVERIFY(printed(text, "MIRR") > kRate && printed(text, "MIRR") < irr);
     // Discounted, the flows pass 0 only with the 400 of period 5.
     QCOMPARE(printed(text, "PAYBACK"), 5.0);
+  }
+
+  // Flows with two internal rates print both; every number prints as money
+  // in the user's locale, so an NPV that is 0 but for rounding prints as 0.
+  void printsEveryRateAsMoney() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QSKIP("pdftotext is not installed");
+    }
+    open(false);
+    zelk::CashFlowsWindow* cf = sheet();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("-1000\n2300\n-1320\n"), QString()));
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("10"));
+    const struct {
+      QLocale locale;
+      QStringList lines;  // blanks stand for any run of blanks
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {"Cash flows at 10.00 % per period", "CF0 -1,000.00 1", "CF1 2,300.00 1",
+          "IRR: 10.00; 20.00", "NPV: 0.00", "MIRR: 10.00"}},
+        {QLocale(QLocale::German, QLocale::Germany),
+         {"Cash flows at 10,00 % per period", "CF0 -1.000,00 1", "CF2 -1.320,00 1",
+          "IRR: 10,00; 20,00", "NPV: 0,00", "NFV: 0,00"}},
+    };
+    for (const auto& c : cases) {
+      QLocale::setDefault(c.locale);
+      const QString text = printedText(*cf, "two-rates.pdf");
+      QVERIFY(!text.isEmpty());
+      for (const QString& line : c.lines) {
+        const QString pattern =
+            QRegularExpression::escape(line).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\s*%1\\s*$").arg(pattern),
+                                    QRegularExpression::MultilineOption)
+                     .match(text)
+                     .hasMatch(),
+                 qPrintable(line + ('\n' + text)));
+      }
+    }
   }
 
   // A result there is none of prints as a dash, not as a stale number.

@@ -5,7 +5,9 @@
 // own and stay exactly as they are in English.
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -15,6 +17,8 @@
 
 #include "ui/qt/calculator/calc_widget.h"
 #include "ui/qt/platform/translations.h"
+#include "ui/qt/sheets/date_field.h"
+#include "ui/qt/sheets/dates_window.h"
 #include "ui/text/number_exchange.h"
 #include "ui/text/pasted_number.h"
 #include "window_fixture.h"
@@ -116,6 +120,29 @@ class LanguageTest : public QObject, WindowFixture {
     // The display, the keypad and the tape are the calculator's own.
     QCOMPARE(german.tape, english.tape);
     QVERIFY(german.picture == english.picture);
+  }
+
+  // Counts of days in German: "1 Tag", "2 Tage".
+  void germanDaysCountedRight() {
+    QCOMPARE(zelk::installTranslations(*qApp), QStringLiteral("de"));
+    useEmptyFolders();
+    openWindow();
+    action("datesAction")->trigger();
+    auto* dates = w->findChild<zelk::DatesWindow*>(QStringLiteral("datesWindow"));
+    QVERIFY(dates != nullptr);
+    const struct {
+      const char* start;
+      const char* days;
+      const char* said;
+    } cases[] = {{"9999-12-31", "1", "9999-12-31 plus 1 Tag liegt"},
+                 {"9999-12-30", "2", "9999-12-30 plus 2 Tage liegt"}};
+    for (const auto& c : cases) {
+      dates->start().edit().setText(QLatin1String(c.start));
+      dates->days().setText(QLatin1String(c.days));
+      const QString said = dates->findChild<QLabel*>(QStringLiteral("shiftedDate"))->text();
+      QVERIFY2(said.startsWith(QString::fromUtf8(c.said)), qPrintable(said));
+    }
+    closeWindow();
   }
 };
 

@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <cmath>
 
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "kept_state_fixture.h"
 #include "ui/qt/calculator/calc_widget.h"
+#include "ui/qt/platform/translations.h"
 #include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/date_field.h"
 #include "ui/qt/sheets/dates_window.h"
@@ -43,8 +45,86 @@ class SheetsTest : public QObject, KeptStateFixture {
   }
 
  private slots:
-  void init() { useEmptyFolders(); }
-  void cleanup() { closeWindow(); }
+  // Numbers written without grouping, as the display writes them, unless a
+  // test sets a locale of its own.
+  void init() {
+    useEmptyFolders();
+    QLocale::setDefault(QLocale::c());
+  }
+  void cleanup() {
+    closeWindow();
+    QLocale::setDefault(QLocale::system());
+  }
+
+  // Where numbers are written the German way, every worksheet writes and
+  // reads them so.
+  void germanNumbers() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    open(false);
+    type("1234.5\r");
+    auto* regs = openSheet<zelk::RegistersWindow>("registersAction", "registersWindow");
+    QVERIFY(regs != nullptr);
+    const QTableWidgetItem* x = regs->table().item(0, 2);
+    QCOMPARE(x->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(x->toolTip(), QStringLiteral("1.234,5"));
+    QCOMPARE(x->data(Qt::AccessibleTextRole).toString(), QStringLiteral("X: 1.234,50"));
+    regs->table().setCurrentCell(0, 0);
+    regs->copyCurrent();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.234,5"));
+    type("0.000012345\r");
+    QCOMPARE(regs->table().item(0, 2)->text(), QStringLiteral("1,2345E-05"));
+
+    auto* dates = openSheet<zelk::DatesWindow>("datesAction", "datesWindow");
+    QVERIFY(dates != nullptr);
+    dates->from().edit().setText(QStringLiteral("2000-01-01"));
+    dates->to().edit().setText(QStringLiteral("2024-01-01"));
+    QCOMPARE(dates->findChild<QLabel*>(QStringLiteral("actualDays"))->text(),
+             QStringLiteral("8.766"));
+    QCOMPARE(dates->findChild<QLabel*>(QStringLiteral("days360"))->text(), QStringLiteral("8.640"));
+    dates->start().edit().setText(QStringLiteral("2024-01-01"));
+    dates->days().setText(QStringLiteral("1.000"));  // typed as German writes it
+    QVERIFY2(dates->findChild<QLabel*>(QStringLiteral("shiftedDate"))
+                 ->text()
+                 .startsWith(QStringLiteral("2026-09-27")),
+             qPrintable(dates->findChild<QLabel*>(QStringLiteral("shiftedDate"))->text()));
+
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("-10000\n2500,5\n"), QString()));
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("2,5"));
+    QCOMPARE(cf->note().text(), QString());
+    QTableWidget& t = cf->table();
+    QCOMPARE(t.item(0, 0)->text(), QStringLiteral("-10.000"));
+    QCOMPARE(t.item(1, 0)->text(), QStringLiteral("2.500"));
+    const struct {
+      const char* name;
+      const char* text;
+    } results[] = {{"npvResult", "1.614,57"},
+                   {"nfvResult", "1.826,74"},
+                   {"mirrResult", "5,61"},
+                   {"paybackResult", "period 5"}};
+    for (const auto& r : results) {
+      QCOMPARE(cf->findChild<QLabel*>(QLatin1String(r.name))->text(), QLatin1String(r.text));
+    }
+    QCOMPARE(cf->findChild<QComboBox*>(QStringLiteral("irrChoice"))->itemText(0),
+             QStringLiteral("7,93"));
+    // Cells read the decimal comma and grouping as they show them.
+    const struct {
+      int column;
+      const char* typed;
+      double amount;
+      long count;
+    } cells[] = {{0, "1,250", 1.25, 5}, {0, "-2.600,5", -2600.5, 5}, {1, "1.000", -2600.5, 1000}};
+    for (const auto& c : cells) {
+      t.item(1, c.column)->setText(QLatin1String(c.typed));
+      QCOMPARE(cf->note().text(), QString());
+      QCOMPARE(w->cashFlows().rows[1].amount, c.amount);
+      QCOMPARE(w->cashFlows().rows[1].count, c.count);
+    }
+    QCOMPARE(t.item(1, 1)->text(), QStringLiteral("1.000"));
+  }
 
   void registersFollowEveryKey() {
     openWindow();
@@ -101,6 +181,30 @@ class SheetsTest : public QObject, KeptStateFixture {
     QVERIFY2(after.size() > lines, qPrintable(after.join('|')));
     QVERIFY(after.join('|').contains(QStringLiteral("60")));
     QCOMPARE(engine().regs.gStackRegs[0].gRegister, 120.0);
+  }
+
+  // A date moved beyond the calendar says how far, "1 day" or "2 days".
+  void dateBeyondTheCalendarCountsDays() {
+    QCOMPARE(zelk::installTranslations(*qApp), QString());  // English, with its plurals
+    openWindow();
+    auto* dates = openSheet<zelk::DatesWindow>("datesAction", "datesWindow");
+    QVERIFY(dates != nullptr);
+    const struct {
+      const char* start;
+      const char* days;
+      const char* said;
+    } cases[] = {
+        {"9999-12-31", "1", "9999-12-31 plus 1 day is outside the range of dates"},
+        {"9999-12-30", "2", "9999-12-30 plus 2 days is outside the range of dates"},
+        {"1582-10-15", "-1", "1582-10-15 minus 1 day is outside the range of dates"},
+        {"1582-10-16", "-1000", "1582-10-16 minus 1000 days is outside the range of dates"},
+    };
+    for (const auto& c : cases) {
+      dates->start().edit().setText(QLatin1String(c.start));
+      dates->days().setText(QLatin1String(c.days));
+      const QString said = dates->findChild<QLabel*>(QStringLiteral("shiftedDate"))->text();
+      QVERIFY2(said.startsWith(QLatin1String(c.said)), qPrintable(said));
+    }
   }
 
   void cashFlowCellsResultsAndRestart() {
@@ -174,6 +278,130 @@ class SheetsTest : public QObject, KeptStateFixture {
     // Taken rows clear it.
     QVERIFY(cf->takeRows(QStringLiteral("-1000\n250,5\n"), from));
     QVERIFY(note.text().isEmpty());
+  }
+
+  // Rows as a spreadsheet saves them are taken; a refusal quotes the line.
+  void takesSpreadsheetRows() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    const QString german = QString::fromUtf8(
+        "\xEF\xBB\xBF"
+        "Betrag;Anzahl\r\n\"-1.000,50\";1\r\n250;4\r\n");
+    QVERIFY2(cf->takeRows(german, QStringLiteral("flows.csv")), qPrintable(cf->note().text()));
+    const std::vector<zelk::CashFlowRow> taken = w->cashFlows().rows;
+    QCOMPARE(taken.size(), size_t(2));
+    QCOMPARE(taken[0].amount, -1000.5);
+    QCOMPARE(taken[1].amount, 250.0);
+    QCOMPARE(taken[1].count, 4L);
+    QVERIFY(!cf->takeRows(QStringLiteral("Amount,Count\n-1000,1\n\"250,5\n"),
+                          QStringLiteral("flows.csv")));
+    QCOMPARE(cf->note().text(), QStringLiteral("The rows in flows.csv were not taken: line 3: a "
+                                               "quote is not closed (the line reads: \"250,5)."));
+    QCOMPARE(w->cashFlows().rows.size(), taken.size());
+  }
+
+  // Results read as money, at the display's decimals: an NPV that is 0 but
+  // for rounding reads 0.00. Hovering shows the full value, and To X sends it.
+  void resultsReadAsMoney() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("-100\n230\n-132\n"), QString()));
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("10"));
+    const double npv = cf->result(QStringLiteral("npv")).value_or(0);
+    QVERIFY(npv != 0 && std::fabs(npv) < 1e-15);
+    auto* npvLabel = cf->findChild<QLabel*>(QStringLiteral("npvResult"));
+    auto* irr = cf->findChild<QComboBox*>(QStringLiteral("irrChoice"));
+    const struct {
+      const char* keys;  // typed first, on the calculator
+      const char* zero;
+      QStringList rates;
+    } cases[] = {{"", "0.00", {"10.00", "20.00"}}, {"t4", "0.0000", {"10.0000", "20.0000"}}};
+    for (const auto& c : cases) {
+      type(c.keys);
+      QCOMPARE(npvLabel->text(), QLatin1String(c.zero));
+      QCOMPARE(cf->findChild<QLabel*>(QStringLiteral("nfvResult"))->text(), QLatin1String(c.zero));
+      QStringList shown;
+      for (int k = 0; k < irr->count(); ++k) shown << irr->itemText(k);
+      QCOMPARE(shown, c.rates);
+      QCOMPARE(cf->findChild<QLabel*>(QStringLiteral("mirrResult"))->text(), c.rates[0]);
+    }
+    bool read = false;
+    QCOMPARE(QLocale().toDouble(npvLabel->toolTip(), &read), npv);
+    QVERIFY(read);
+    cf->findChild<QPushButton*>(QStringLiteral("npvToX"))->click();
+    QCOMPARE(engine().regs.gStackRegs[0].gRegister, npv);
+  }
+
+  // A result's To X is greyed while there is no result to send.
+  void toXOnlyWithAResult() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    auto enabled = [cf] {
+      QStringList on;
+      for (const char* name : {"npv", "nfv", "irr", "mirr", "payback"}) {
+        const auto* b = cf->findChild<QPushButton*>(QLatin1String(name) + QStringLiteral("ToX"));
+        if (b != nullptr && b->isEnabled()) on << QLatin1String(name);
+      }
+      return on;
+    };
+    QCOMPARE(enabled(), QStringList());  // no flows yet
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("3"));
+    const struct {
+      const char* rows;
+      QStringList on;
+    } cases[] = {
+        {"-1000\n250,5\n", {"npv", "nfv", "irr", "mirr", "payback"}},
+        {"100\n250,4\n", {"npv", "nfv"}},  // nothing paid: no rate, no payback
+        {"-1000\n250,5\n", {"npv", "nfv", "irr", "mirr", "payback"}},
+    };
+    for (const auto& c : cases) {
+      QVERIFY(cf->takeRows(QLatin1String(c.rows), QString()));
+      QCOMPARE(enabled(), c.on);
+    }
+    // Deleting every row greys them all again.
+    for (int k = 0; k < 2; ++k) {
+      cf->table().setCurrentCell(0, 0);
+      cf->findChild<QPushButton*>(QStringLiteral("deleteRowButton"))->click();
+    }
+    QCOMPARE(cf->table().rowCount(), 0);
+    QCOMPARE(enabled(), QStringList());
+  }
+
+  // Add Row and Insert Row put the new row's amount in edit mode, with the
+  // keyboard focus, so that the amount can be typed at once.
+  void newRowIsEditedAtOnce() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QTableWidget& t = cf->table();
+    const struct {
+      const char* button;
+      int currentRow;  // before the click; -1 for none
+      int newRow;
+      const char* typed;
+    } cases[] = {{"addRowButton", -1, 0, "-250.5"},
+                 {"addRowButton", 0, 1, "100"},
+                 {"insertRowButton", 1, 1, "-7.25"}};
+    for (const auto& c : cases) {
+      if (c.currentRow >= 0) t.setCurrentCell(c.currentRow, 1);
+      cf->findChild<QPushButton*>(QLatin1String(c.button))->click();
+      // The window's focus, which the keyboard reaches whenever it is active.
+      auto* editor = qobject_cast<QLineEdit*>(cf->focusWidget());
+      QVERIFY2(editor != nullptr && t.isAncestorOf(editor), c.button);
+      QCOMPARE(t.currentRow(), c.newRow);
+      QCOMPARE(t.currentColumn(), 0);
+      QTest::keyClicks(editor, QLatin1String(c.typed));
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();  // the item view commits a queued edit
+      QCOMPARE(w->cashFlows().rows.at(size_t(c.newRow)).amount, QByteArray(c.typed).toDouble());
+    }
   }
 
   // The chart draws a bar per period while they fit at 3 pixels each, and

@@ -33,10 +33,11 @@ std::string noRow(std::size_t row) {
 
 }  // namespace
 
-std::string setCashFlowAmount(CashFlowSheet& sheet, std::size_t row, std::string_view text) {
+std::string setCashFlowAmount(CashFlowSheet& sheet, std::size_t row, std::string_view text,
+                              bool commaDecimal) {
   if (row >= sheet.rows.size()) return noRow(row);
   std::string why;
-  const std::optional<double> v = parsePastedNumber(text, why, false);
+  const std::optional<double> v = parsePastedNumber(text, why, commaDecimal);
   if (!v) {
     return fillArgs(uiText("CashFlowSheet", "the amount of %1 is not a number: %2"),
                     {rowName(row), why});

@@ -27,8 +27,10 @@ struct CashFlowSheet {
 // Each edit returns "" when applied, or why it was refused, with the sheet
 // left as it was.
 
-// `text` as the amount of row `row` (a number as Paste Number reads it).
-std::string setCashFlowAmount(CashFlowSheet& sheet, std::size_t row, std::string_view text);
+// `text` as the amount of row `row` (a number as Paste Number reads it,
+// the comma the decimal mark when `commaDecimal` says the user writes one).
+std::string setCashFlowAmount(CashFlowSheet& sheet, std::size_t row, std::string_view text,
+                              bool commaDecimal = false);
 // `text` as the count of row `row`: a whole number from 1 to
 // kMaxCashFlowCount, and 1 for CF0.
 std::string setCashFlowCount(CashFlowSheet& sheet, std::size_t row, std::string_view text);

@@ -89,10 +89,12 @@ std::vector<RegisterRow> registerRows(const Calculator& calc) {
   return rows;
 }
 
-std::string spokenRow(const RegisterRow& row) {
+std::string spokenRow(const RegisterRow& row) { return spokenRow(row, row.shown); }
+
+std::string spokenRow(const RegisterRow& row, const std::string& shown) {
   std::string text = row.name;
   if (!row.alias.empty()) text += " (" + row.alias + ")";
-  return text + ": " + row.shown;
+  return text + ": " + shown;
 }
 
 }  // namespace zelk

@@ -27,5 +27,7 @@ std::vector<RegisterRow> registerRows(const Calculator& calc);
 
 // "X: 12.50" and so on, one sentence for a screen reader.
 std::string spokenRow(const RegisterRow& row);
+// The same with the value written as `shown` ("X: 12,50").
+std::string spokenRow(const RegisterRow& row, const std::string& shown);
 
 }  // namespace zelk

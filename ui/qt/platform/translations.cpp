@@ -23,9 +23,18 @@ QString installTranslations(QCoreApplication& app) {
   // The system locale's uiLanguages() follows LANGUAGE first, then the
   // locale variables, in the order gettext programs use.
   const QLocale locale;
+  // The English texts' plural forms ("1 day", "2 days"), under every
+  // language: a translation installed later is asked first.
+  auto* plurals = new QTranslator(&app);
+  if (plurals->load(QStringLiteral(":/i18n/zelk_en.qm"))) {
+    app.installTranslator(plurals);
+  } else {
+    delete plurals;
+  }
   auto* own = new QTranslator(&app);
   QString language;
-  if (own->load(locale, QStringLiteral("zelk"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+  if (own->load(locale, QStringLiteral("zelk"), QStringLiteral("_"), QStringLiteral(":/i18n")) &&
+      own->language() != QLatin1String("en")) {
     app.installTranslator(own);
     language = own->language();
   } else {

@@ -13,13 +13,15 @@
 #include <QTextDocument>
 #include <string>
 
-#include "engine/display.h"
 #include "finance/cash_flow_file.h"
 #include "ui/files/atomic_file.h"
 #include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/money/finance_reasons.h"
+#include "ui/qt/platform/locale_number.h"
 #include "ui/qt/platform/user_message.h"
+#include "ui/qt/sheets/cash_flow_file_reason.h"
 #include "ui/qt/sheets/cash_flows_window.h"
+#include "ui/qt/sheets/sheet_numbers.h"
 
 namespace zelk {
 
@@ -33,10 +35,14 @@ constexpr qint64 kLargestCsv = 16 << 20;
 
 bool CashFlowsWindow::takeRows(const QString& csvText, const QString& from) {
   const CashFlowText read = parseCashFlowText(csvText.toStdString());
-  std::string why = read.error;
-  if (why.empty()) why = replaceCashFlowRows(sheet_, read.rows);
-  if (!why.empty()) {
-    setNote(*note_, tr("The rows in %1 were not taken: %2.").arg(from, financeReason(why)));
+  QString why;
+  if (!read.error.empty()) {
+    why = cashFlowFileReason(read.problem);
+  } else if (const std::string problem = replaceCashFlowRows(sheet_, read.rows); !problem.empty()) {
+    why = financeReason(problem);
+  }
+  if (!why.isEmpty()) {
+    setNote(*note_, tr("The rows in %1 were not taken: %2.").arg(from, why));
     return false;
   }
   setNote(*note_, QString());
@@ -86,20 +92,19 @@ void CashFlowsWindow::printSheet() {
 
 bool CashFlowsWindow::printTo(QPrinter& printer) {
   const Calculator& calc = doc_.calculator();
-  QString html =
-      QStringLiteral(
-          "<h3>%1</h3><table cellpadding=3><tr><th>%2</th><th align=right>%3</th>"
-          "<th align=right>%4</th></tr>")
-          .arg(tr("Cash flows at %1 % per period")
-                   .arg(QString::fromStdString(formatForDisplay(calc, sheet_.ratePercent)))
-                   .toHtmlEscaped(),
-               tr("Row").toHtmlEscaped(), tr("Amount").toHtmlEscaped(),
-               tr("Count").toHtmlEscaped());
+  QString html = QStringLiteral(
+                     "<h3>%1</h3><table cellpadding=3><tr><th>%2</th><th align=right>%3</th>"
+                     "<th align=right>%4</th></tr>")
+                     .arg(tr("Cash flows at %1 % per period")
+                              .arg(moneyText(calc, sheet_.ratePercent))
+                              .toHtmlEscaped(),
+                          tr("Row").toHtmlEscaped(), tr("Amount").toHtmlEscaped(),
+                          tr("Count").toHtmlEscaped());
   for (size_t k = 0; k < sheet_.rows.size(); ++k) {
     html += QStringLiteral("<tr><td>CF%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
                 .arg(k)
-                .arg(QString::fromStdString(formatForDisplay(calc, sheet_.rows[k].amount)))
-                .arg(sheet_.rows[k].count);
+                .arg(moneyText(calc, sheet_.rows[k].amount).toHtmlEscaped(),
+                     localeWhole(sheet_.rows[k].count).toHtmlEscaped());
   }
   html += QStringLiteral("</table>");
   const struct {
@@ -111,12 +116,19 @@ bool CashFlowsWindow::printTo(QPrinter& printer) {
                  {"mirr", QT_TR_NOOP("MIRR: %1")},
                  {"payback", QT_TR_NOOP("PAYBACK: %1")}};
   for (const auto& r : results) {
-    const auto v = result(QString::fromLatin1(r.name));
+    const QString name = QString::fromLatin1(r.name);
+    QStringList shown;
+    if (name == QLatin1String("irr")) {
+      // Every rate, not only the one chosen in the window.
+      for (double rate : irrValues_) shown << moneyText(calc, rate);
+    } else if (name == QLatin1String("payback")) {
+      if (paybackValue_) shown << localeWhole(static_cast<long long>(*paybackValue_));
+    } else if (const auto v = result(name)) {
+      shown << moneyText(calc, *v);
+    }
+    if (shown.isEmpty()) shown << QStringLiteral("-");
     html += QStringLiteral("<p>%1</p>")
-                .arg(tr(r.caption)
-                         .arg(v ? QString::fromStdString(formatForDisplay(calc, *v))
-                                : QStringLiteral("-"))
-                         .toHtmlEscaped());
+                .arg(tr(r.caption).arg(shown.join(QStringLiteral("; "))).toHtmlEscaped());
   }
   QTextDocument doc;
   doc.setHtml(html);

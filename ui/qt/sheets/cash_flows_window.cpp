@@ -15,13 +15,12 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "engine/display.h"
 #include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/money/finance_reasons.h"
+#include "ui/qt/platform/locale_number.h"
 #include "ui/qt/sheets/flow_chart.h"
+#include "ui/qt/sheets/sheet_numbers.h"
 #include "ui/qt/sheets/sheet_window.h"
-#include "ui/text/json_text.h"
-#include "ui/text/number_exchange.h"
 #include "ui/text/pasted_number.h"
 
 namespace zelk {
@@ -42,8 +41,6 @@ QLabel* resultLabel(const QString& objectName, const QString& name, QWidget* par
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return l;
 }
-
-QString full(double v) { return QString::fromStdString(shortestNumber(v)); }
 
 }  // namespace
 
@@ -66,6 +63,10 @@ CashFlowsWindow::CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, 
   addPasteRows(*this);
   reload();
   resize(820, 480);
+  // The results follow the display's decimals.
+  doc.addChangeObserver(this, [this] {
+    if (shownDecimals_ != doc_.calculator().display.wDecPlaces) showResults();
+  });
 }
 
 // The left half: the table of flows, the note on the last edit and the
@@ -136,7 +137,7 @@ void CashFlowsWindow::buildRates(QGridLayout& grid) {
   connect(rate_, &QLineEdit::textEdited, this, [this] { readRates(); });
   connect(reinvest_, &QLineEdit::textEdited, this, [this] { readRates(); });
   connect(fromI, &QPushButton::clicked, this, [this] {
-    rate_->setText(full(doc_.calculator().regs.gFinRegs[1].gRegister));
+    rate_->setText(fullText(doc_.calculator().regs.gFinRegs[1].gRegister));
     readRates();
   });
 }
@@ -169,6 +170,7 @@ void CashFlowsWindow::buildResults(QGridLayout& grid) {
     grid.addWidget(r.shown, row, 1);
     QPushButton* toX = button(tr("To X"), name + QStringLiteral("ToX"), this);
     toX->setAccessibleName(tr(r.toX));
+    toX_.push_back({name, toX});
     connect(toX, &QPushButton::clicked, this, [this, name] {
       if (const auto v = result(name)) sendToX(this, doc_, *v);
     });
@@ -179,8 +181,8 @@ void CashFlowsWindow::buildResults(QGridLayout& grid) {
 
 void CashFlowsWindow::fillRow(int row) {
   const CashFlowRow& r = sheet_.rows[static_cast<size_t>(row)];
-  table_->setItem(row, 0, new QTableWidgetItem(full(r.amount)));
-  table_->setItem(row, 1, new QTableWidgetItem(QString::number(r.count)));
+  table_->setItem(row, 0, new QTableWidgetItem(fullText(r.amount)));
+  table_->setItem(row, 1, new QTableWidgetItem(localeWhole(r.count)));
   table_->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("CF%1").arg(row)));
 }
 
@@ -189,17 +191,23 @@ void CashFlowsWindow::reload() {
   table_->setRowCount(static_cast<int>(sheet_.rows.size()));
   for (int r = 0; r < table_->rowCount(); ++r) fillRow(r);
   filling_ = false;
-  rate_->setText(full(sheet_.ratePercent));
-  reinvest_->setText(sheet_.reinvestPercent ? full(*sheet_.reinvestPercent) : QString());
+  rate_->setText(fullText(sheet_.ratePercent));
+  reinvest_->setText(sheet_.reinvestPercent ? fullText(*sheet_.reinvestPercent) : QString());
   showResults();
 }
 
 void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
   if (filling_) return;
   const int row = item->row();
-  const std::string text = item->text().toStdString();
-  const std::string why = item->column() == 0 ? setCashFlowAmount(sheet_, size_t(row), text)
-                                              : setCashFlowCount(sheet_, size_t(row), text);
+  std::string why;
+  if (item->column() == 0) {
+    why = setCashFlowAmount(sheet_, size_t(row), item->text().toStdString(), localeDecimalComma());
+  } else {
+    // A count as the cell shows it ("1.000" in German), or as typed plainly.
+    const std::optional<long long> n = readWholeNumber(item->text());
+    why =
+        setCashFlowCount(sheet_, size_t(row), n ? std::to_string(*n) : item->text().toStdString());
+  }
   // A refused cell shows its row's value again: nothing half applied.
   filling_ = true;
   fillRow(row);
@@ -214,8 +222,11 @@ void CashFlowsWindow::addRow(bool atEnd) {
   setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
   if (!why.empty()) return;
   reload();
-  table_->setCurrentCell(at, 0);
   changed();
+  // The new amount is typed at once.
+  table_->setCurrentCell(at, 0);
+  table_->setFocus();
+  table_->editItem(table_->item(at, 0));
 }
 
 void CashFlowsWindow::deleteRow() {
@@ -230,7 +241,8 @@ void CashFlowsWindow::deleteRow() {
 
 void CashFlowsWindow::readRates() {
   std::string why;
-  const auto rate = parsePastedNumber(rate_->text().toStdString(), why, false);
+  const bool comma = localeDecimalComma();
+  const auto rate = parsePastedNumber(rate_->text().toStdString(), why, comma);
   QString problem;
   if (!rate) {
     problem = tr("The rate is not a number: %1.").arg(QString::fromStdString(why));
@@ -239,7 +251,7 @@ void CashFlowsWindow::readRates() {
   }
   if (reinvest_->text().trimmed().isEmpty()) {
     sheet_.reinvestPercent.reset();
-  } else if (const auto r = parsePastedNumber(reinvest_->text().toStdString(), why, false)) {
+  } else if (const auto r = parsePastedNumber(reinvest_->text().toStdString(), why, comma)) {
     sheet_.reinvestPercent = *r;
   } else {
     problem += QLatin1Char(' ') +
@@ -266,11 +278,11 @@ void CashFlowsWindow::changed() {
 
 void CashFlowsWindow::showResults() {
   const Calculator& calc = doc_.calculator();
+  shownDecimals_ = calc.display.wDecPlaces;
   auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
     keep = v.value;
-    l->setText(v.value ? QString::fromStdString(formatForDisplay(calc, *v.value))
-                       : financeReason(v.why));
-    l->setToolTip(v.value ? full(*v.value) : QString());
+    l->setText(v.value ? moneyText(calc, *v.value) : financeReason(v.why));
+    l->setToolTip(v.value ? fullText(*v.value) : QString());
   };
   const auto& rows = sheet_.rows;
   show(npv_, npvValue_, netPresentValue(rows, sheet_.ratePercent));
@@ -279,17 +291,24 @@ void CashFlowsWindow::showResults() {
   const CashFlowPayback pb = discountedPayback(rows, sheet_.ratePercent);
   paybackValue_.reset();
   if (pb.period) paybackValue_ = static_cast<double>(*pb.period);
-  payback_->setText(pb.period          ? tr("period %1").arg(*pb.period)
+  payback_->setText(pb.period          ? tr("period %1").arg(localeWhole(*pb.period))
                     : pb.error.empty() ? tr("never")
                                        : financeReason(pb.error));
   const InternalRates irr = internalRates(rows);
+  irrValues_ = irr.rates;
   irr_->clear();
   for (double r : irr.rates) {
-    irr_->addItem(QString::fromStdString(formatForDisplay(calc, r)), r);
+    irr_->addItem(moneyText(calc, r), r);
+    irr_->setItemData(irr_->count() - 1, fullText(r), Qt::ToolTipRole);
   }
   irr_->setEnabled(!irr.rates.empty());
-  setNote(*irrNote_, irr.rates.size() > 1 ? tr("%1 rates: choose one.").arg(irr.rates.size())
-                                          : financeReason(irr.why));
+  setNote(
+      *irrNote_,
+      irr.rates.size() > 1
+          ? tr("%1 rates: choose one.").arg(localeWhole(static_cast<long long>(irr.rates.size())))
+          : financeReason(irr.why));
+  // Nothing to send, nothing to press.
+  for (const auto& [name, toX] : toX_) toX->setEnabled(result(name).has_value());
   chart_->update();
 }
 

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/qt/platform/file_dialogs.h"
 #include "ui/sheets/cash_flows_sheet.h"
@@ -76,6 +78,10 @@ class CashFlowsWindow final : public QWidget {
   QLabel *npv_, *nfv_, *mirr_, *payback_, *irrNote_;
   QComboBox* irr_;
   std::optional<double> npvValue_, nfvValue_, mirrValue_, paybackValue_;
+  std::vector<double> irrValues_;  // every internal rate, the window's choice among them
+  // Each result's To X button, by the result's name.
+  std::vector<std::pair<QString, QPushButton*>> toX_;
+  int shownDecimals_ = -1;
   bool filling_ = false;
   LastFolder csvFolder_;
 };

@@ -7,13 +7,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <climits>
 #include <string>
 
 #include "finance/day_count.h"
 #include "ui/qt/money/finance_reasons.h"
+#include "ui/qt/platform/locale_number.h"
 #include "ui/qt/sheets/date_field.h"
+#include "ui/qt/sheets/sheet_numbers.h"
 #include "ui/qt/sheets/sheet_window.h"
 
 namespace zelk {
@@ -44,21 +48,21 @@ QHBoxLayout* beside(QWidget* a, QWidget* b) {
   return row;
 }
 
-// Reads a whole number of days, with an optional sign; nothing else.
+// Reads a whole number of days, with an optional sign, plain or grouped
+// as the locale writes it; nothing else.
 std::optional<int64_t> readDays(const QString& text, QString& why) {
-  bool ok = false;
-  const qlonglong n = text.trimmed().toLongLong(&ok);
+  const std::optional<long long> n = readWholeNumber(text);
   if (text.trimmed().isEmpty()) {
     why = QCoreApplication::translate("DatesWindow",
                                       "Type a whole number of days, negative to go back.");
     return std::nullopt;
   }
-  if (!ok) {
+  if (!n) {
     why = QCoreApplication::translate("DatesWindow", "\"%1\" is not a whole number of days.")
               .arg(text.trimmed());
     return std::nullopt;
   }
-  return static_cast<int64_t>(n);
+  return static_cast<int64_t>(*n);
 }
 
 }  // namespace
@@ -130,8 +134,8 @@ void DatesWindow::updateBetween() {
     days360_ = days360(*a, *b);
   }
   const QString none = tr("needs two valid dates");
-  actual_->setText(actualDays_ ? QString::number(*actualDays_) : none);
-  basis360_->setText(days360_ ? QString::number(*days360_) : none);
+  actual_->setText(actualDays_ ? localeWhole(*actualDays_) : none);
+  basis360_->setText(days360_ ? localeWhole(*days360_) : none);
   actualToX_->setEnabled(actualDays_.has_value());
   basis360ToX_->setEnabled(days360_.has_value());
 }
@@ -148,10 +152,24 @@ void DatesWindow::updateShift() {
     return;
   }
   std::string problem;
-  const std::optional<Date> r = addDays(*d, *n, problem);
-  shifted_->setText(r ? tr("%1, %2").arg(QString::fromStdString(formatIsoDate(*r)),
-                                         calendarName(weekdayName(weekday(*r))))
-                      : financeReason(problem));
+  if (const std::optional<Date> r = addDays(*d, *n, problem)) {
+    shifted_->setText(tr("%1, %2").arg(QString::fromStdString(formatIsoDate(*r)),
+                                       calendarName(weekdayName(weekday(*r)))));
+    return;
+  }
+  // Beyond the calendar, said here so that "1 day" is singular.
+  const uint64_t size = *n < 0 ? 0 - static_cast<uint64_t>(*n) : static_cast<uint64_t>(*n);
+  const int plural = size > INT_MAX ? INT_MAX : static_cast<int>(size);
+  const QString start = QString::fromStdString(formatIsoDate(*d));
+  const QString count = QLocale().toString(static_cast<qulonglong>(size));
+  shifted_->setText(
+      *n < 0 ? tr("%1 minus %2 day(s) is outside the range of dates: the result is before "
+                  "1582-10-15",
+                  nullptr, plural)
+                   .arg(start, count)
+             : tr("%1 plus %2 day(s) is outside the range of dates: the result is after 9999-12-31",
+                  nullptr, plural)
+                   .arg(start, count));
 }
 
 void showDatesWindow(QWidget& main, CalculatorDocument& doc) {

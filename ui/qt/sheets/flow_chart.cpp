@@ -2,11 +2,12 @@
 // Drawing the flows' bars and their running discounted sum.
 #include "ui/qt/sheets/flow_chart.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/qt/platform/locale_number.h"
 
 namespace zelk {
 
@@ -37,8 +38,7 @@ QString FlowChart::groupNote() const { return noteFor(bars()); }
 
 QString FlowChart::noteFor(const CashFlowBars& b) {
   if (b.periodsPerBar <= 1) return {};
-  return tr("each bar: %1 periods")
-      .arg(QLocale().toString(static_cast<qlonglong>(b.periodsPerBar)));
+  return tr("each bar: %1 periods").arg(localeWhole(b.periodsPerBar));
 }
 
 void FlowChart::paintEvent(QPaintEvent*) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/calculator/calculator_document.h"
+#include "ui/qt/sheets/sheet_numbers.h"
 #include "ui/qt/sheets/sheet_window.h"
 #include "ui/sheets/register_rows.h"
 
@@ -24,8 +25,8 @@ constexpr int kValueColumn = 2;
 // Where the full value of a row is kept, for Copy.
 constexpr int kFullRole = Qt::UserRole;
 
-QTableWidgetItem* cell(const std::string& text) {
-  auto* item = new QTableWidgetItem(QString::fromStdString(text));
+QTableWidgetItem* cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   return item;
 }
@@ -89,13 +90,18 @@ void RegistersWindow::refresh() {
     const std::string said = spokenRow(r) + '\n' + r.full;
     if (said == seen_[k]) continue;
     seen_[k] = said;
-    const QString spoken = QString::fromStdString(spokenRow(r));
+    // The value as the display writes it, in the user's locale.
+    const QString shown =
+        r.hasValue ? displayedText(doc_.calculator(), r.value) : QString::fromStdString(r.shown);
+    const QString full = r.hasValue ? fullText(r.value) : shown;
+    const QString spoken = QString::fromStdString(spokenRow(r, shown.toStdString()));
     const int row = static_cast<int>(k);
-    QTableWidgetItem* items[] = {cell(r.name), cell(r.alias), cell(r.shown)};
+    QTableWidgetItem* items[] = {cell(QString::fromStdString(r.name)),
+                                 cell(QString::fromStdString(r.alias)), cell(shown)};
     for (int c = 0; c < 3; ++c) {
       items[c]->setData(Qt::AccessibleTextRole, spoken);
-      items[c]->setData(kFullRole, QString::fromStdString(r.hasValue ? r.full : r.shown));
-      if (r.hasValue) items[c]->setToolTip(QString::fromStdString(r.full));
+      items[c]->setData(kFullRole, full);
+      if (r.hasValue) items[c]->setToolTip(full);
       table_->setItem(row, c, items[c]);
     }
     items[kValueColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
