@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer target: the cash-flow file reader of the Cash Flows worksheet
+// and zelk-batch --cash-flows, fed any text. Properties:
+//  - the whole text at once and the same text in pieces of any size read
+//    alike (the rows, or the same refusal);
+//  - a refusal names its line and quotes it, never more than the quote's
+//    limit;
+//  - accepted rows, exported as CSV and imported again, are the same rows
+//    (amounts bit for bit);
+//  - no more rows than the stated limit are ever kept.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "finance/cash_flow_file.h"
+#include "fuzz/failure.h"
+#include "ui/sheets/cash_flows_sheet.h"
+
+namespace zelk::fuzz {
+
+namespace {
+
+bool sameRows(const std::vector<CashFlowRow>& a, const std::vector<CashFlowRow>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (std::memcmp(&a[k].amount, &b[k].amount, sizeof(double)) != 0 || a[k].count != b[k].count)
+      return false;
+  }
+  return true;
+}
+
+void check(std::string_view text, size_t piece) {
+  const CashFlowText whole = parseCashFlowText(text);
+  if (whole.rows.size() > kMaxCashFlowRows) fail("%zu rows kept", whole.rows.size());
+
+  CashFlowFileReader reader;
+  for (size_t at = 0; at < text.size(); at += piece) {
+    if (!reader.feed(text.data() + at, std::min(piece, text.size() - at))) break;
+  }
+  const bool good = reader.finish();
+  if (good != whole.error.empty())
+    fail("read whole and in pieces of %zu, the verdicts differ", piece);
+  if (good && !sameRows(reader.rows(), whole.rows)) fail("pieces of %zu read other rows", piece);
+  if (!good && reader.error() != whole.error)
+    fail("pieces of %zu: \"%s\", whole: \"%s\"", piece, reader.error().c_str(),
+         whole.error.c_str());
+
+  if (!whole.error.empty()) {
+    const CashFlowFileError& p = whole.problem;
+    if (p.line > 0 && p.lineText.size() > CashFlowFileReader::kLongestQuote + 8)
+      fail("the quoted line is %zu characters long", p.lineText.size());
+    return;
+  }
+  const std::string exported = cashFlowCsv(whole.rows);
+  const CashFlowText again = parseCashFlowText(exported);
+  if (!again.error.empty()) fail("exported rows do not import: %s", again.error.c_str());
+  if (!sameRows(again.rows, whole.rows)) fail("exported rows import as other rows");
+}
+
+}  // namespace
+
+}  // namespace zelk::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // The piece size comes from the input's length, so each input tries one.
+  zelk::fuzz::check(text, 1 + size % 7);
+  return 0;
+}
