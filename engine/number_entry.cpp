@@ -65,6 +65,14 @@ std::string fullNumberText(double value) {
 
 double readTypedNumber(const char* text) {
   while (*text == ' ') ++text;
+  // from_chars reads as strtod does in the C locale, correctly rounded,
+  // without its cost on every digit typed; it leaves the value alone
+  // when the number is beyond a double's range, where strtod's infinity
+  // or zero is wanted.
+  double x = 0;
+  const char* end = text + std::strlen(text);
+  const std::from_chars_result r = std::from_chars(text, end, x);
+  if (r.ec == std::errc()) return x;
   return strtod_l(text, nullptr, cLocale());
 }
 

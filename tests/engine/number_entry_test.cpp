@@ -4,6 +4,10 @@
 #include "engine/number_entry.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "support/calc_fixture.h"
 #include "support/row_names.h"
@@ -139,6 +143,53 @@ TEST(ReadTypedNumber, ReadsAsFarAsANumberGoes) {
   EXPECT_EQ(readTypedNumber("  -0.25"), -0.25);
   EXPECT_EQ(readTypedNumber("1E-999"), 0);
   EXPECT_EQ(readTypedNumber("   "), 0);
+}
+
+// Typed numbers are read without strtod on every digit; they must read
+// exactly as strtod reads them in the C locale, out-of-range ones too.
+TEST(TypedNumberReading, ReadsAsStrtod) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "1.",
+                                    ".5",
+                                    "-.5",
+                                    "1250.75",
+                                    "0.1",
+                                    "2.675",
+                                    "1e308",
+                                    "1e309",
+                                    "-1e309",
+                                    "1e-320",
+                                    "1e-400",
+                                    "-",
+                                    ".",
+                                    "+5",
+                                    "1.5  -07",
+                                    "9999999999",
+                                    "1.23456789012345678"};
+  uint64_t bits = 0x243F6A8885A308D3u;
+  for (int k = 0; k < 3000; ++k) {
+    bits ^= bits << 13;
+    bits ^= bits >> 7;
+    bits ^= bits << 17;
+    // Up to 17 digits with a point somewhere, a sign now and then, and an
+    // exponent sometimes.
+    std::string t = (bits & 1) ? "-" : "";
+    const int digits = 1 + static_cast<int>((bits >> 1) % 17);
+    const int point = static_cast<int>((bits >> 6) % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) t += '.';
+      t += static_cast<char>('0' + (bits >> (11 + d * 3)) % 10);
+    }
+    if ((bits >> 62) == 3) t += "e" + std::to_string(static_cast<int>((bits >> 20) % 700) - 350);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    const double expected = std::strtod(t.c_str(), nullptr);
+    const double got = readTypedNumber(t.c_str());
+    EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+        << t << " reads " << got << ", not " << expected;
+  }
 }
 
 }  // namespace
