@@ -1018,6 +1018,14 @@
         <source>%1 plus %2 days is outside the range of dates: the result is after 9999-12-31</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PMT does not cover the interest on the balance in PV, so it is never paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the balance in PV takes more than 1,000,000 payments to pay</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1688,6 +1696,10 @@ Typed on the keyboard: 30bn 6.5bi 200000v p
         <source>The balance first falls to 0 or below here</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Amortized earlier with AMORT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SchedulePrinter</name>
@@ -1772,6 +1784,30 @@ Typed on the keyboard: 30bn 6.5bi 200000v p
     </message>
     <message>
         <source>The schedule could not be printed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment 1 was amortized earlier with AMORT and is shown in grey; the rows after it go on from the balance AMORT left in PV until it is paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments 1–%1 were amortized earlier with AMORT and are shown in grey; the rows after them go on from the balance AMORT left in PV until it is paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment 1 was amortized earlier with AMORT; the table starts with payment 2 on the balance AMORT left in PV and goes on until it is paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments 1–%1 were amortized earlier with AMORT; the table starts with payment %2 on the balance AMORT left in PV and goes on until it is paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance is paid with payment %1, before the %2 payments in n: the table ends there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last payment is only what is still owed: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1018,6 +1018,14 @@
         <source>%1 plus %2 days is outside the range of dates: the result is after 9999-12-31</source>
         <translation>%1 plus %2 Tage liegt außerhalb des Datumsbereichs: das Ergebnis läge nach dem 9999-12-31</translation>
     </message>
+    <message>
+        <source>PMT does not cover the interest on the balance in PV, so it is never paid</source>
+        <translation>PMT deckt die Zinsen auf die Restschuld in PV nicht, sie wird also nie getilgt</translation>
+    </message>
+    <message>
+        <source>the balance in PV takes more than 1,000,000 payments to pay</source>
+        <translation>die Restschuld in PV braucht mehr als 1.000.000 Raten bis zur Tilgung</translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1696,6 +1704,10 @@ Auf der Tastatur getippt: 30bn 6.5bi 200000v p
         <source>The balance first falls to 0 or below here</source>
         <translation>Hier fällt die Restschuld erstmals auf 0 oder darunter</translation>
     </message>
+    <message>
+        <source>Amortized earlier with AMORT</source>
+        <translation>Vorher mit AMORT getilgt</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePrinter</name>
@@ -1781,6 +1793,30 @@ Auf der Tastatur getippt: 30bn 6.5bi 200000v p
     <message>
         <source>The schedule could not be printed: %1.</source>
         <translation>Der Tilgungsplan konnte nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Payment 1 was amortized earlier with AMORT and is shown in grey; the rows after it go on from the balance AMORT left in PV until it is paid.</source>
+        <translation>Rate 1 wurde vorher mit AMORT getilgt und ist grau dargestellt; die Zeilen danach gehen von der Restschuld aus, die AMORT in PV hinterlassen hat, bis sie getilgt ist.</translation>
+    </message>
+    <message>
+        <source>Payments 1–%1 were amortized earlier with AMORT and are shown in grey; the rows after them go on from the balance AMORT left in PV until it is paid.</source>
+        <translation>Die Raten 1–%1 wurden vorher mit AMORT getilgt und sind grau dargestellt; die Zeilen danach gehen von der Restschuld aus, die AMORT in PV hinterlassen hat, bis sie getilgt ist.</translation>
+    </message>
+    <message>
+        <source>Payment 1 was amortized earlier with AMORT; the table starts with payment 2 on the balance AMORT left in PV and goes on until it is paid.</source>
+        <translation>Rate 1 wurde vorher mit AMORT getilgt; die Tabelle beginnt mit Rate 2 auf der Restschuld, die AMORT in PV hinterlassen hat, und läuft, bis sie getilgt ist.</translation>
+    </message>
+    <message>
+        <source>Payments 1–%1 were amortized earlier with AMORT; the table starts with payment %2 on the balance AMORT left in PV and goes on until it is paid.</source>
+        <translation>Die Raten 1–%1 wurden vorher mit AMORT getilgt; die Tabelle beginnt mit Rate %2 auf der Restschuld, die AMORT in PV hinterlassen hat, und läuft, bis sie getilgt ist.</translation>
+    </message>
+    <message>
+        <source>The balance is paid with payment %1, before the %2 payments in n: the table ends there.</source>
+        <translation>Die Restschuld ist mit Rate %1 getilgt, vor den %2 Raten in n: Dort endet die Tabelle.</translation>
+    </message>
+    <message>
+        <source>The last payment is only what is still owed: %1.</source>
+        <translation>Die letzte Rate ist nur, was noch geschuldet wird: %1.</translation>
     </message>
 </context>
 <context>

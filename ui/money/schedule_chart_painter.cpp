@@ -96,11 +96,12 @@ void drawScale(Canvas& c, const Scale& scale, int height) {
   }
 }
 
-// 0 and n at the ends of the time axis, its name in the middle.
-void drawPeriodAxis(Canvas& c, const Rect& plot, long n) {
+// The payment before the first row (0 from the start) and the last payment
+// at the ends of the time axis, its name in the middle.
+void drawPeriodAxis(Canvas& c, const Rect& plot, const AmortizationSchedule& s) {
   const int y = plot.bottom + 3;
-  const std::string last = std::to_string(n);
-  c.textOut(plot.left, y, CanvasFont::LED, "0");
+  const std::string last = std::to_string(s.lastPeriod());
+  c.textOut(plot.left, y, CanvasFont::LED, std::to_string(s.firstPeriod() - 1));
   c.textOut(plot.right - c.textExtent(CanvasFont::LED, last), y, CanvasFont::LED, last);
   const std::string axis = uiText("ScheduleChart", "period");
   c.textOut((plot.left + plot.right - c.textExtent(CanvasFont::LED, axis)) / 2, y, CanvasFont::LED,
@@ -109,7 +110,7 @@ void drawPeriodAxis(Canvas& c, const Rect& plot, long n) {
 
 // A dotted line where the balance first falls to 0 or below.
 void drawPaidOffMark(Canvas& c, const Rect& plot, const AmortizationSchedule& s) {
-  const long paid = s.firstRowPaidOff();
+  const long paid = s.firstRowPaidOff() - s.firstPeriod() + 1;  // its row
   if (paid <= 0 || paid >= s.periods()) return;
   const int x = xOfPeriod(plot, paid, s.periods());
   for (int y = plot.top; y < plot.bottom; y += 4) c.fillRect({x, y, x + 1, y + 2}, kBlack);
@@ -150,7 +151,7 @@ void drawScheduleChart(Canvas& c, const AmortizationSchedule* schedule, int widt
   const Samples samples = sample(*schedule, plot);
   const Scale scale{plot, samples.lo, samples.hi};
   drawScale(c, scale, height);
-  drawPeriodAxis(c, plot, schedule->periods());
+  drawPeriodAxis(c, plot, *schedule);
   drawPaidOffMark(c, plot, *schedule);
   drawLine(c, scale, samples.xs, samples.balance, kChartBalance);
   drawLine(c, scale, samples.xs, samples.interest, kChartInterest);

@@ -24,7 +24,6 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "engine/display.h"
 #include "finance/amortization_schedule.h"
 #include "ui/files/atomic_file.h"
 #include "ui/money/schedule_csv.h"
@@ -40,9 +39,13 @@ namespace zelk {
 
 namespace {
 
+// Money at the display's decimals, grouped.
 QString shown(const Calculator& calc, double v) {
-  return QString::fromStdString(groupedNumber(formatForDisplay(calc, v)));
+  return QString::fromStdString(
+      groupedNumber(QString::number(v, 'f', calc.display.wDecPlaces).toStdString()));
 }
+
+QString count(long n) { return QString::fromStdString(groupedNumber(std::to_string(n))); }
 
 // Rows written to the file at a time.
 constexpr long kCsvChunk = 4096;
@@ -189,32 +192,68 @@ void ScheduleWindow::load() {
     title_ = tr("No schedule");
     lines << tr("No schedule yet: %1.").arg(financeReason(why).toHtmlEscaped());
   } else {
-    const double rate = calc.regs.gFinRegs[Reg_I].gRegister;
-    const double pmt = calc.regs.gFinRegs[Reg_PMT].gRegister;
-    const double pv = calc.regs.gFinRegs[Reg_PV].gRegister;
-    title_ = (s->periods() == 1 ? tr("%1 payment of %2 on a balance of %3 at %4 % per period")
-                                : tr("%1 payments of %2 on a balance of %3 at %4 % per period"))
-                 .arg(QString::fromStdString(groupedNumber(std::to_string(s->periods()))),
-                      shown(calc, std::fabs(pmt)), shown(calc, pv),
-                      QString::number(rate, 'f', calc.display.wDecPlaces));
-    lines << title_.toHtmlEscaped() + QLatin1Char('.');
-    if (s->beginMode()) {
-      lines << tr(
-          "<b>Payments at the beginning of each period (BEG):</b> the first payment reduces the "
-          "balance before any interest. The AMORT key itself treats each payment as falling at "
-          "the end of its period.");
-    }
-    if (const long paid = s->firstRowPaidOff(); paid > 0) {
-      lines << tr("The balance first falls to 0 or below in "
-                  "<a href=\"#paid-off\">period %1</a> (marked).")
-                   .arg(paid);
-    }
+    lines = describeSchedule(*s, calc);
   }
   note_->setText(lines.join(QStringLiteral("<br>")));
   model_->setSchedule(std::move(s), calc.display.wDecPlaces);
   chart_->setSchedule(model_->schedule());
   chart_->setVisible(model_->schedule() != nullptr);
   fitColumns();  // a new model gives the header its default widths
+}
+
+QStringList ScheduleWindow::describeSchedule(const AmortizationSchedule& s,
+                                             const Calculator& calc) {
+  const int decimals = calc.display.wDecPlaces;
+  const double rate = calc.regs.gFinRegs[Reg_I].gRegister;
+  title_ = (s.periods() == 1 ? tr("%1 payment of %2 on a balance of %3 at %4 % per period")
+                             : tr("%1 payments of %2 on a balance of %3 at %4 % per period"))
+               .arg(count(s.periods()), shown(calc, s.payment()), shown(calc, s.startBalance()),
+                    QString::number(rate, 'f', decimals));
+  QStringList lines;
+  lines << title_.toHtmlEscaped() + QLatin1Char('.');
+  if (s.beginMode()) {
+    lines << tr(
+        "<b>Payments at the beginning of each period (BEG):</b> the first payment reduces the "
+        "balance before any interest. The AMORT key itself treats each payment as falling at "
+        "the end of its period.");
+  }
+  if (const long earlier = s.amortizedEarlier(); earlier > 0) {
+    const QString taken = count(earlier);
+    if (s.firstPeriod() == 1) {
+      lines << (earlier == 1 ? tr("Payment 1 was amortized earlier with AMORT and is shown in "
+                                  "grey; the rows after it go on from the balance AMORT left in "
+                                  "PV until it is paid.")
+                             : tr("Payments 1–%1 were amortized earlier with AMORT and are shown "
+                                  "in grey; the rows after them go on from the balance AMORT "
+                                  "left in PV until it is paid.")
+                                   .arg(taken));
+    } else {
+      lines << (earlier == 1 ? tr("Payment 1 was amortized earlier with AMORT; the table starts "
+                                  "with payment 2 on the balance AMORT left in PV and goes on "
+                                  "until it is paid.")
+                             : tr("Payments 1–%1 were amortized earlier with AMORT; the table "
+                                  "starts with payment %2 on the balance AMORT left in PV and "
+                                  "goes on until it is paid.")
+                                   .arg(taken, count(s.firstPeriod())));
+    }
+  } else if (s.endsWhenPaid()) {
+    lines << tr("The balance is paid with payment %1, before the %2 payments in n: the table "
+                "ends there.")
+                 .arg(count(s.lastPeriod()),
+                      count(std::lround(calc.regs.gFinRegs[Reg_N].gRegister)));
+  }
+  if (s.endsWhenPaid()) {
+    const double last = s.row(s.periods()).payment;
+    if (last < s.payment()) {
+      lines << tr("The last payment is only what is still owed: %1.").arg(shown(calc, last));
+    }
+  }
+  if (const long paid = s.firstRowPaidOff(); paid > 0) {
+    lines << tr("The balance first falls to 0 or below in "
+                "<a href=\"#paid-off\">period %1</a> (marked).")
+                 .arg(paid);
+  }
+  return lines;
 }
 
 QList<int> ScheduleWindow::selectedRows() const {
