@@ -31,6 +31,7 @@ struct DiagramGeometry {
   int xOfTime(double time) const;
 };
 
-DiagramGeometry layoutDiagram(const DiagramModel& model, const Rect& area);
+// The diagram below `headerLines` lines of text at the top of `area`.
+DiagramGeometry layoutDiagram(const DiagramModel& model, const Rect& area, int headerLines = 2);
 
 }  // namespace zelk

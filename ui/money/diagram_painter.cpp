@@ -184,9 +184,14 @@ void drawPeriodNumbers(Sheet& s, const std::vector<long>& ticks, bool ends) {
     const int above = s.g.axisY - 3 - kTextHeight;
     std::vector<Rect> places{{x + 3, below, x + 3 + w, below + kTextHeight}};
     if (t == 0 || t == s.model.periods) {
-      places.push_back({x - 3 - w, below, x - 3, below + kTextHeight});
-      places.push_back({x + 3, above, x + 3 + w, above + kTextHeight});
-      places.push_back({x - 3 - w, above, x - 3, above + kTextHeight});
+      // Beside the tick, or clear of an arrow's point on it, or of the two
+      // arrows that share it.
+      for (int gap : {3, 6, 11}) {
+        for (int top : {below, above}) {
+          places.push_back({x + gap, top, x + gap + w, top + kTextHeight});
+          places.push_back({x - gap - w, top, x - gap, top + kTextHeight});
+        }
+      }
     }
     for (const Rect& at : places) {
       if (!s.isFree(at) || at.right > s.area.right || at.left < s.area.left) continue;
@@ -208,7 +213,8 @@ std::string readingCaption(const DiagramModel& model) {
 DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area) {
   c.fillRect(area, kWhite);
   c.setTransparentText(true);
-  DiagramGeometry g = layoutDiagram(model, area);
+  // The note on the signs typed, when there is one, under the reading.
+  DiagramGeometry g = layoutDiagram(model, area, model.signNote.empty() ? 2 : 3);
   Sheet s{c, model, g, area, {}};
   if (!model.valid) {
     const std::string text = fillArgs(uiText("Diagram", "No cash flow yet: %1."), {model.why});
@@ -225,6 +231,11 @@ DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& ar
     s.write(reading, {area.left + 6, area.top + 6 + kTextHeight,
                       area.left + 6 + c.textExtent(CanvasFont::LED, reading),
                       area.top + 6 + 2 * kTextHeight});
+    if (!model.signNote.empty()) {
+      s.write(model.signNote, {area.left + 6, area.top + 8 + 2 * kTextHeight,
+                               area.left + 6 + c.textExtent(CanvasFont::LED, model.signNote),
+                               area.top + 8 + 3 * kTextHeight});
+    }
     const std::vector<long> ticks = drawTimeLine(s);
     if (g.elided) drawElision(s);
     drawArrows(s);

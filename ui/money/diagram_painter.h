@@ -16,8 +16,8 @@ inline constexpr Color kDiagramReceived{0, 128, 0};
 inline constexpr Color kDiagramPaid{192, 0, 0};
 
 // The line under the BEG or END line saying which way the money is drawn:
-// "Automatically drawn as a loan: PV received, payments and FV paid", or
-// "Drawn ..." when the user chose the reading.
+// "Automatically drawn as the keys compute", or "Drawn as a loan: PV
+// received, payments and FV paid" when the user chose the reading.
 std::string readingCaption(const DiagramModel& model);
 
 // Fills `area` with white and draws the diagram or, when the registers do
