@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/c_locale.h"
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/mathlib.h"
@@ -21,21 +20,19 @@ namespace {
 // every other arrow.
 constexpr double kBreakRatio = 4.0;
 
-// "1264.14" -> "1,264.14"; texts with an exponent stay as they are.
-std::string grouped(const std::string& text) {
-  if (text.find_first_of("EeIN") != std::string::npos) return text;
-  const size_t start = text[0] == '-' ? 1 : 0;
-  size_t end = text.find('.');
-  if (end == std::string::npos) end = text.size();
-  std::string out = text;
-  for (long k = static_cast<long>(end) - 3; k > static_cast<long>(start); k -= 3) {
-    out.insert(static_cast<size_t>(k), ",");
-  }
-  return out;
-}
+// Beyond this a label in fixed point would be longer than the diagram is
+// wide: it keeps the display's exponent.
+constexpr double kLongestFixed = 1e15;
 
-std::string magnitudeLabel(const Calculator& calc, double amount) {
-  return grouped(formatForDisplay(calc, std::fabs(amount)));
+std::string magnitudeLabel(const Calculator& calc, const NumberFormat& numbers, double amount) {
+  const double size = std::fabs(amount);
+  if (size < kLongestFixed) return numbers.fixed(size, calc.display.wDecPlaces);
+  std::string text = formatForDisplay(calc, size);
+  // The display's point as the locale writes it: the mark between 1 and 5.
+  const std::string half = numbers.fixed(1.5, 1);
+  const size_t point = text.find('.');
+  if (point != std::string::npos && half.size() == 3) text[point] = half[1];
+  return text;
 }
 
 void scaleArrows(std::vector<DiagramArrow>& arrows) {
@@ -145,7 +142,8 @@ std::string describeReading(DiagramReading reading) {
   return "";
 }
 
-DiagramModel diagramFromRegisters(const Calculator& calc, std::optional<DiagramReading> chosen) {
+DiagramModel diagramFromRegisters(const Calculator& calc, std::optional<DiagramReading> chosen,
+                                  const NumberFormat& numbers) {
   DiagramModel model;
   const double n = calc.regs.gFinRegs[Reg_N].gRegister;
   const double i = calc.regs.gFinRegs[Reg_I].gRegister;
@@ -162,14 +160,16 @@ DiagramModel diagramFromRegisters(const Calculator& calc, std::optional<DiagramR
   if (!chosen) model.signNote = signNoteOf(amounts);
   model.periods = static_cast<long>(n);
   model.begin = calc.finance.gBegEndFlag != 0;
-  char rate[64];
-  formatInCLocale(rate, sizeof rate, "%.*f", calc.display.wDecPlaces, i);
-  model.rateLabel = fillArgs(uiText("Diagram", "%1 % per period"), {rate});
-  model.zeroLabel = formatForDisplay(calc, 0);
+  const int decimals = calc.display.wDecPlaces;
+  model.rateLabel = fillArgs(uiText("Diagram", "%1 % per period"), {numbers.fixed(i, decimals)});
+  model.zeroLabel = numbers.fixed(0, decimals);
+  model.periodsLabel = model.periods == 1 ? uiText("Diagram", "1 period")
+                                          : fillArgs(uiText("Diagram", "%1 periods"),
+                                                     {numbers.whole(model.periods)});
 
   auto arrow = [&](DiagramArrow::Kind kind, double time, double amount) {
     model.arrows.push_back({kind, time, directed(model.reading, kind, amount, amounts), 0, false,
-                            magnitudeLabel(calc, amount)});
+                            magnitudeLabel(calc, numbers, amount)});
   };
   if (amounts.pv != 0) arrow(DiagramArrow::Kind::PresentValue, 0, amounts.pv);
   if (amounts.pmt != 0) {
@@ -211,9 +211,7 @@ std::string describeDiagram(const DiagramModel& model) {
         pv->amount > 0 ? uiText("Diagram", "Receive %1 now") : uiText("Diagram", "Pay %1 now"),
         {pv->label});
   }
-  const std::string periods = model.periods == 1 ? uiText("Diagram", "1 period")
-                                                 : fillArgs(uiText("Diagram", "%1 periods"),
-                                                            {std::to_string(model.periods)});
+  const std::string& periods = model.periodsLabel;
   std::string during = fillArgs(uiText("Diagram", "no payments over %1"), {periods});
   if (pmt) {
     const bool in = pmt->amount > 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/money/number_format.h"
+
 namespace zelk {
 
 struct Calculator;
@@ -19,7 +21,7 @@ struct DiagramArrow {
   double amount;      // received when positive, paid when negative
   double length;      // 0 to 1 of the tallest arrow
   bool broken;        // far larger than the others: drawn cut with a break mark
-  std::string label;  // the amount as the display formats it
+  std::string label;  // the amount at the display's decimals
 };
 
 // Which way the money goes.
@@ -47,8 +49,9 @@ struct DiagramModel {
   std::string why;  // when not valid: what the registers lack
   long periods = 0;
   bool begin = false;
-  std::string rateLabel;  // "0.54 % per period"
-  std::string zeroLabel;  // 0 as the display shows it
+  std::string rateLabel;     // "0.54 % per period"
+  std::string zeroLabel;     // 0 at the display's decimals
+  std::string periodsLabel;  // "360 periods"
   std::vector<DiagramArrow> arrows;
   // Payments left out between the first and the last few: their count, and
   // the periods of the first and last left out (0 when none are).
@@ -60,9 +63,10 @@ struct DiagramModel {
 inline constexpr long kDiagramShownAtEachEnd = 3;
 
 // The diagram of the registers, read as `chosen` or, without a choice, as
-// the keys compute.
+// the keys compute; its numbers written by `numbers`.
 DiagramModel diagramFromRegisters(const Calculator& calc,
-                                  std::optional<DiagramReading> chosen = std::nullopt);
+                                  std::optional<DiagramReading> chosen = std::nullopt,
+                                  const NumberFormat& numbers = commaNumbers());
 
 // "Receive 200,000.00 now; pay 1,264.14 at the end of each of 360 periods
 // at 0.54 % per period; 0.00 at the end", and the sign note after it.

@@ -31,6 +31,7 @@ struct Sheet {
   const DiagramModel& model;
   const DiagramGeometry& g;
   const Rect& area;
+  const NumberFormat& numbers;
   std::vector<Rect> taken;
 
   bool isFree(const Rect& r) const {
@@ -110,7 +111,7 @@ void drawElision(Sheet& s) {
   const long count = s.model.elidedCount;
   const std::string text =
       count == 1 ? uiText("DiagramPainter", "1 payment")
-                 : fillArgs(uiText("DiagramPainter", "%1 payments"), {std::to_string(count)});
+                 : fillArgs(uiText("DiagramPainter", "%1 payments"), {s.numbers.whole(count)});
   s.write(text, s.centredText(text, x, axisY + 9));
   s.taken.push_back({x - 8, axisY - 8, x + 9, axisY + 8});
 }
@@ -177,7 +178,7 @@ void drawRate(Sheet& s) {
 void drawPeriodNumbers(Sheet& s, const std::vector<long>& ticks, bool ends) {
   for (long t : ticks) {
     if ((t == 0 || t == s.model.periods) != ends) continue;
-    const std::string text = std::to_string(t);
+    const std::string text = s.numbers.whole(t);
     const int x = s.g.xOfTime(static_cast<double>(t));
     const int w = s.c.textExtent(CanvasFont::LED, text);
     const int below = s.g.axisY + 3;
@@ -210,12 +211,13 @@ std::string readingCaption(const DiagramModel& model) {
                   {describeReading(model.reading)});
 }
 
-DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area) {
+DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area,
+                            const NumberFormat& numbers) {
   c.fillRect(area, kWhite);
   c.setTransparentText(true);
   // The note on the signs typed, when there is one, under the reading.
   DiagramGeometry g = layoutDiagram(model, area, model.signNote.empty() ? 2 : 3);
-  Sheet s{c, model, g, area, {}};
+  Sheet s{c, model, g, area, numbers, {}};
   if (!model.valid) {
     const std::string text = fillArgs(uiText("Diagram", "No cash flow yet: %1."), {model.why});
     s.write(text, s.centredText(text, (area.left + area.right) / 2,

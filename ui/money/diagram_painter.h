@@ -21,7 +21,9 @@ inline constexpr Color kDiagramPaid{192, 0, 0};
 std::string readingCaption(const DiagramModel& model);
 
 // Fills `area` with white and draws the diagram or, when the registers do
-// not describe a cash flow yet, says so in it.
-DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area);
+// not describe a cash flow yet, says so in it. The period numbers and
+// counts are written by `numbers`.
+DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area,
+                            const NumberFormat& numbers = commaNumbers());
 
 }  // namespace zelk

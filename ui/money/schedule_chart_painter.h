@@ -4,6 +4,7 @@
 // pixel column, with their scale, the paid-off mark and a legend.
 #pragma once
 
+#include "ui/money/number_format.h"
 #include "ui/platform/canvas.h"
 
 namespace zelk {
@@ -20,7 +21,8 @@ inline constexpr int kChartMinWidth = 120;
 Rect scheduleChartPlotArea(int width, int height);
 
 // Fills the chart white and, when there is a schedule and room for it,
-// draws the chart.
-void drawScheduleChart(Canvas& c, const AmortizationSchedule* schedule, int width, int height);
+// draws the chart, its numbers written by `numbers`.
+void drawScheduleChart(Canvas& c, const AmortizationSchedule* schedule, int width, int height,
+                       const NumberFormat& numbers = commaNumbers());
 
 }  // namespace zelk

@@ -73,7 +73,7 @@ TEST_P(DiagramPainter, BothEndsNumberedAndNoTextOverAnother) {
   DiagramCanvas c;
   const Rect area{0, 0, k.width, 400};
   drawDiagram(c, m, area);
-  const std::string last = std::to_string(static_cast<long>(k.n));
+  const std::string last = commaNumbers().whole(static_cast<long long>(k.n));
   for (const std::string& label : {std::string("0"), last}) {
     const Rect* at = c.find(label);
     ASSERT_NE(at, nullptr) << "period " << label << " of n = " << k.n;

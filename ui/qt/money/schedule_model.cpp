@@ -7,8 +7,7 @@
 #include <QFont>
 #include <algorithm>
 
-#include "ui/money/schedule_csv.h"
-#include "ui/text/grouped_number.h"
+#include "ui/qt/platform/locale_number.h"
 
 namespace zelk {
 
@@ -16,8 +15,7 @@ namespace {
 
 constexpr int kRowsPerYear = ScheduleModel::kPeriodsPerYear + 1;  // with its subtotal
 
-// The column heads; the window shows them translated, the copied rows as
-// they are here.
+// The column heads, translated where they are shown or copied.
 const char* const kHeaders[] = {QT_TRANSLATE_NOOP("ScheduleModel", "Period"),
                                 QT_TRANSLATE_NOOP("ScheduleModel", "Payment"),
                                 QT_TRANSLATE_NOOP("ScheduleModel", "Interest"),
@@ -163,9 +161,7 @@ double ScheduleModel::asShown(double v) const {
   return QString::number(v, 'f', decimals_).toDouble() + 0.0;
 }
 
-QString ScheduleModel::number(double v) const {
-  return QString::fromStdString(groupedNumber(QString::number(v, 'f', decimals_).toStdString()));
-}
+QString ScheduleModel::number(double v) const { return localeFixed(v, decimals_); }
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !schedule_) return {};
@@ -175,8 +171,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       if (index.column() == Period) {
-        if (e.subtotal) return tr("Year %1").arg(e.number);
-        return paidOff ? tr("%1 paid off").arg(e.number) : QString::number(e.number);
+        if (e.subtotal) return tr("Year %1").arg(localeWhole(e.number));
+        return paidOff ? tr("%1 paid off").arg(localeWhole(e.number)) : localeWhole(e.number);
       }
       return number(field(e.values, index.column()));
     case Qt::ForegroundRole:
@@ -217,16 +213,14 @@ QString ScheduleModel::tabSeparated(QList<int> rows) const {
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   QStringList header;
-  for (const char* h : kHeaders) header << QString::fromLatin1(h);
+  for (const char* h : kHeaders) header << tr(h);
   QString out = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
   for (int row : rows) {
     if (row < 0 || row >= rowCount()) continue;
     const Entry e = entry(row);
     QStringList cells;
-    cells << (e.subtotal ? QStringLiteral("Year %1").arg(e.number) : QString::number(e.number));
-    for (int c = Payment; c < ColumnCount; ++c) {
-      cells << QString::fromStdString(centsText(field(e.values, c)));
-    }
+    cells << (e.subtotal ? tr("Year %1").arg(e.number) : QString::number(e.number));
+    for (int c = Payment; c < ColumnCount; ++c) cells << localePlain(field(e.values, c), 2);
     out += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
   }
   return out;

@@ -46,9 +46,9 @@ class ScheduleModel final : public QAbstractTableModel {
   Entry entry(int row) const;
   // The table row of payment `period`, or of the nearest payment in the table.
   int rowOfPeriod(long period) const;
-  // Rows as tab-separated text with a header line, money as plain
-  // decimals in cents as the CSV writes it, for pasting into a spreadsheet;
-  // in English like the CSV, whatever the window's language.
+  // Rows as tab-separated text with a header line, as the window shows
+  // them but for the money: plain decimals in cents with no group
+  // separators, in the user's locale, for pasting into a spreadsheet.
   QString tabSeparated(QList<int> rows) const;
   // Blocks computed so far, to show that rows come on demand.
   long blocksComputed() const { return blocksComputed_; }

@@ -32,20 +32,12 @@
 #include "ui/qt/money/schedule_chart.h"
 #include "ui/qt/money/schedule_model.h"
 #include "ui/qt/money/schedule_printer.h"
+#include "ui/qt/platform/locale_number.h"
 #include "ui/qt/platform/user_message.h"
-#include "ui/text/grouped_number.h"
 
 namespace zelk {
 
 namespace {
-
-// Money at the display's decimals, grouped.
-QString shown(const Calculator& calc, double v) {
-  return QString::fromStdString(
-      groupedNumber(QString::number(v, 'f', calc.display.wDecPlaces).toStdString()));
-}
-
-QString count(long n) { return QString::fromStdString(groupedNumber(std::to_string(n))); }
 
 // Rows written to the file at a time.
 constexpr long kCsvChunk = 4096;
@@ -159,7 +151,7 @@ void ScheduleWindow::fitColumns() {
   header->setStretchLastSection(true);
   const QFontMetrics cells = table_->fontMetrics();
   const QFontMetrics heads = header->fontMetrics();
-  const int amount = cells.horizontalAdvance(QStringLiteral("-999,999,999.99"));
+  const int amount = cells.horizontalAdvance(localeFixed(-999999999.99, 2));
   for (int c = 0; c < ScheduleModel::ColumnCount; ++c) {
     const QString title = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     header->resizeSection(c, std::max(heads.horizontalAdvance(title), amount) + 24);
@@ -207,8 +199,8 @@ QStringList ScheduleWindow::describeSchedule(const AmortizationSchedule& s,
   const double rate = calc.regs.gFinRegs[Reg_I].gRegister;
   title_ = (s.periods() == 1 ? tr("%1 payment of %2 on a balance of %3 at %4 % per period")
                              : tr("%1 payments of %2 on a balance of %3 at %4 % per period"))
-               .arg(count(s.periods()), shown(calc, s.payment()), shown(calc, s.startBalance()),
-                    QString::number(rate, 'f', decimals));
+               .arg(localeWhole(s.periods()), localeFixed(s.payment(), decimals),
+                    localeFixed(s.startBalance(), decimals), localeFixed(rate, decimals));
   QStringList lines;
   lines << title_.toHtmlEscaped() + QLatin1Char('.');
   if (s.beginMode()) {
@@ -218,7 +210,7 @@ QStringList ScheduleWindow::describeSchedule(const AmortizationSchedule& s,
         "the end of its period.");
   }
   if (const long earlier = s.amortizedEarlier(); earlier > 0) {
-    const QString taken = count(earlier);
+    const QString taken = localeWhole(earlier);
     if (s.firstPeriod() == 1) {
       lines << (earlier == 1 ? tr("Payment 1 was amortized earlier with AMORT and is shown in "
                                   "grey; the rows after it go on from the balance AMORT left in "
@@ -234,24 +226,25 @@ QStringList ScheduleWindow::describeSchedule(const AmortizationSchedule& s,
                              : tr("Payments 1–%1 were amortized earlier with AMORT; the table "
                                   "starts with payment %2 on the balance AMORT left in PV and "
                                   "goes on until it is paid.")
-                                   .arg(taken, count(s.firstPeriod())));
+                                   .arg(taken, localeWhole(s.firstPeriod())));
     }
   } else if (s.endsWhenPaid()) {
     lines << tr("The balance is paid with payment %1, before the %2 payments in n: the table "
                 "ends there.")
-                 .arg(count(s.lastPeriod()),
-                      count(std::lround(calc.regs.gFinRegs[Reg_N].gRegister)));
+                 .arg(localeWhole(s.lastPeriod()),
+                      localeWhole(std::llround(calc.regs.gFinRegs[Reg_N].gRegister)));
   }
   if (s.endsWhenPaid()) {
     const double last = s.row(s.periods()).payment;
     if (last < s.payment()) {
-      lines << tr("The last payment is only what is still owed: %1.").arg(shown(calc, last));
+      lines << tr("The last payment is only what is still owed: %1.")
+                   .arg(localeFixed(last, decimals));
     }
   }
   if (const long paid = s.firstRowPaidOff(); paid > 0) {
     lines << tr("The balance first falls to 0 or below in "
                 "<a href=\"#paid-off\">period %1</a> (marked).")
-                 .arg(paid);
+                 .arg(localeWhole(paid));
   }
   return lines;
 }
