@@ -32,6 +32,7 @@ DiagramGeometry layoutDiagram(const DiagramModel& model, const Rect& area, int h
   // apart.
   const int top = area.top + 4 + headerLines * (kDiagramTextHeight + 2) + 2;
   const int bottom = area.bottom - 4;
+  g.top = top;
   g.axisY = (top + bottom) / 2;
   g.axisLeft = area.left + kSideMargin;
   g.axisRight = std::max(g.axisLeft + 1, area.right - kSideMargin);

@@ -138,18 +138,29 @@ void drawLegend(Canvas& c, const Rect& plot) {
 
 }  // namespace
 
-Rect scheduleChartPlotArea(int width, int height) {
-  return {86, kTextHeight + 10, std::max(87, width - 16),
+Rect scheduleChartPlotArea(int width, int height, int scaleWidth) {
+  const int left = std::max(86, scaleWidth + 12);
+  return {left, kTextHeight + 10, std::max(left + 1, width - 16),
           std::max(kTextHeight + 11, height - kTextHeight - 8)};
 }
 
-void drawScheduleChart(Canvas& c, const AmortizationSchedule* schedule, int width, int height,
+Rect drawScheduleChart(Canvas& c, const AmortizationSchedule* schedule, int width, int height,
                        const NumberFormat& numbers) {
   c.fillRect({0, 0, width, height}, kWhite);
   c.setTransparentText(true);
-  if (schedule == nullptr || width < kChartMinWidth) return;
-  const Rect plot = scheduleChartPlotArea(width, height);
-  const Samples samples = sample(*schedule, plot);
+  Rect plot = scheduleChartPlotArea(width, height);
+  if (schedule == nullptr || width < kChartMinWidth) return plot;
+  Samples samples = sample(*schedule, plot);
+  // Room on the left for the widest number of the scale.
+  int scaleWidth = 0;
+  for (double v : {samples.lo, samples.hi}) {
+    scaleWidth = std::max(scaleWidth, c.textExtent(CanvasFont::LED, numbers.fixed(v, 0)));
+  }
+  if (const Rect wider = scheduleChartPlotArea(width, height, scaleWidth);
+      wider.left != plot.left) {
+    plot = wider;
+    samples = sample(*schedule, plot);
+  }
   const Scale scale{plot, samples.lo, samples.hi};
   drawScale(c, scale, height, numbers);
   drawPeriodAxis(c, plot, *schedule, numbers);
@@ -157,6 +168,7 @@ void drawScheduleChart(Canvas& c, const AmortizationSchedule* schedule, int widt
   drawLine(c, scale, samples.xs, samples.balance, kChartBalance);
   drawLine(c, scale, samples.xs, samples.interest, kChartInterest);
   drawLegend(c, plot);
+  return plot;
 }
 
 }  // namespace zelk

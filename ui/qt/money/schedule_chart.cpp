@@ -25,8 +25,9 @@ void ScheduleChart::render() {
 }
 
 void ScheduleChart::drawPicture() {
-  drawOnFramebuffer(
-      [this](Canvas& c) { drawScheduleChart(c, schedule_, width(), height(), localeNumbers()); });
+  drawOnFramebuffer([this](Canvas& c) {
+    plot_ = drawScheduleChart(c, schedule_, width(), height(), localeNumbers());
+  });
 }
 
 }  // namespace zelk

@@ -42,6 +42,9 @@ namespace {
 // Rows written to the file at a time.
 constexpr long kCsvChunk = 4096;
 
+// Room beside a cell's text: the view's margins and a little air.
+constexpr int kCellPadding = 24;
+
 }  // namespace
 
 ScheduleWindow::ScheduleWindow(CalculatorDocument& doc, QWidget* parent)
@@ -55,7 +58,7 @@ ScheduleWindow::ScheduleWindow(CalculatorDocument& doc, QWidget* parent)
   chart_ = new ScheduleChart(this);
   layout->addWidget(chart_);
   buildCopyKey();
-  resize(760, 640);
+  resize(std::max(760, widthShowingEveryColumn()), 640);
 
   doc.addChangeObserver(this, [this] {
     if (isVisible()) follow();
@@ -122,6 +125,9 @@ QTableView* ScheduleWindow::buildTable() {
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setAlternatingRowColors(true);
   table_->setWordWrap(false);
+  // Sideways by pixels: by whole columns a window a little too narrow
+  // would have only one step to take.
+  table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // Every row the same height: the view then never asks a million rows
   // for their size.
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -141,21 +147,37 @@ void ScheduleWindow::buildCopyKey() {
   connect(copyKey, &QAction::triggered, this, [this] { copySelection(); });
 }
 
-void ScheduleWindow::fitColumns() {
-  // Each column as wide as its heading and the widest amount a row may
-  // hold, the last taking what is left; a narrow window scrolls sideways
-  // rather than cutting the headings. Measured from the fonts, never from
-  // the rows, of which there may be a million.
+int ScheduleWindow::fitColumns() {
+  // Each column as wide as its heading and the widest text a row may hold,
+  // in the bold of the subtotals and the paid-off row, the last taking what
+  // is left; a narrow window scrolls sideways rather than cutting the
+  // headings. Measured from the fonts, never from the rows, of which there
+  // may be a million.
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setStretchLastSection(true);
-  const QFontMetrics cells = table_->fontMetrics();
+  QFont bold = table_->font();
+  bold.setBold(true);
+  const QFontMetrics cells(bold);
   const QFontMetrics heads = header->fontMetrics();
   const int amount = cells.horizontalAdvance(localeFixed(-999999999.99, 2));
+  const int period = cells.horizontalAdvance(
+      ScheduleModel::tr("%1 paid off").arg(localeWhole(AmortizationSchedule::kMaxPeriods)));
+  int total = 0;
   for (int c = 0; c < ScheduleModel::ColumnCount; ++c) {
     const QString title = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    header->resizeSection(c, std::max(heads.horizontalAdvance(title), amount) + 24);
+    const int widest = c == ScheduleModel::Period ? period : amount;
+    const int width = std::max(heads.horizontalAdvance(title), widest) + kCellPadding;
+    header->resizeSection(c, width);
+    total += width;
   }
+  return total;
+}
+
+int ScheduleWindow::widthShowingEveryColumn() {
+  const QMargins around = layout()->contentsMargins();
+  return fitColumns() + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth() +
+         around.left() + around.right();
 }
 
 void ScheduleWindow::reload() {
@@ -210,7 +232,7 @@ QStringList ScheduleWindow::describeSchedule(const AmortizationSchedule& s,
         "the end of its period.");
   }
   if (const long earlier = s.amortizedEarlier(); earlier > 0) {
-    const QString taken = localeWhole(earlier);
+    const QString count = localeWhole(earlier);
     if (s.firstPeriod() == 1) {
       lines << (earlier == 1 ? tr("Payment 1 was amortized earlier with AMORT and is shown in "
                                   "grey; the rows after it go on from the balance AMORT left in "
@@ -218,7 +240,7 @@ QStringList ScheduleWindow::describeSchedule(const AmortizationSchedule& s,
                              : tr("Payments 1–%1 were amortized earlier with AMORT and are shown "
                                   "in grey; the rows after them go on from the balance AMORT "
                                   "left in PV until it is paid.")
-                                   .arg(taken));
+                                   .arg(count));
     } else {
       lines << (earlier == 1 ? tr("Payment 1 was amortized earlier with AMORT; the table starts "
                                   "with payment 2 on the balance AMORT left in PV and goes on "
@@ -226,7 +248,7 @@ QStringList ScheduleWindow::describeSchedule(const AmortizationSchedule& s,
                              : tr("Payments 1–%1 were amortized earlier with AMORT; the table "
                                   "starts with payment %2 on the balance AMORT left in PV and "
                                   "goes on until it is paid.")
-                                   .arg(taken, localeWhole(s.firstPeriod())));
+                                   .arg(count, localeWhole(s.firstPeriod())));
     }
   } else if (s.endsWhenPaid()) {
     lines << tr("The balance is paid with payment %1, before the %2 payments in n: the table "

@@ -66,8 +66,10 @@ class ScheduleWindow final : public QWidget {
   void load();
   // The note's lines on `s`, the first of them the title.
   QStringList describeSchedule(const AmortizationSchedule& s, const Calculator& calc);
-  // Column widths that show every heading whole.
-  void fitColumns();
+  // Column widths that show every heading and cell whole; their sum.
+  int fitColumns();
+  // The window's width that shows every column whole.
+  int widthShowingEveryColumn();
 
   CalculatorDocument& doc_;
   // What the schedule was made from, compared bit for bit: a NaN in a
