@@ -228,7 +228,7 @@ std::string describeDiagram(const DiagramModel& model) {
                                    : uiText("Diagram", "pay %1 at the end"),
                     {fv->label});
   }
-  const std::string sentence =
+  std::string sentence =
       fillArgs(uiText("Diagram", "%1; %2 at %3; %4"), {now, during, model.rateLabel, last});
   if (model.signNote.empty()) return sentence;
   return fillArgs(uiText("Diagram", "%1. %2"), {sentence, model.signNote});

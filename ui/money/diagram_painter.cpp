@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/text/ui_text.h"
@@ -234,12 +235,14 @@ std::vector<std::string> wrapText(Canvas& c, const std::string& text, int width)
     const size_t space = text.find(' ', at);
     const size_t end = space == std::string::npos ? text.size() : space;
     const std::string word = text.substr(at, end - at);
-    const std::string longer = line.empty() ? word : line + ' ' + word;
+    std::string longer = line;
+    if (!longer.empty()) longer += ' ';
+    longer += word;
     if (!line.empty() && c.textExtent(CanvasFont::LED, longer) > width) {
       lines.push_back(line);
       line = word;
     } else {
-      line = longer;
+      line = std::move(longer);
     }
     at = end + 1;
   }

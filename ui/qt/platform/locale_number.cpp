@@ -11,7 +11,7 @@ namespace {
 
 QString fixedIn(const QLocale& locale, double value, int decimals) {
   if (!std::isfinite(value)) return locale.toString(value);
-  const QString text = locale.toString(value, 'f', decimals);
+  QString text = locale.toString(value, 'f', decimals);
   // A value that rounds to zero is written without its sign.
   if (value < 0 && locale.toDouble(text) == 0.0) return locale.toString(0.0, 'f', decimals);
   return text;
