@@ -57,10 +57,10 @@ struct Amounts {
 };
 
 // +1 received, -1 paid: the way `kind` goes as the keys compute. The PV,
-// PMT and i solves and the n solve without FV all balance PV received
-// against the payments paid and FV with its sign, paid when positive:
-// PV = PMT * (1 - (1 + i)^-n) / i + FV / (1 + i)^n. Without PV they
-// balance the payments against FV, which is then received.
+// PMT and i solves, and the n solve unless PV, PMT and FV are all set,
+// balance PV received against the payments paid and FV with its sign, paid
+// when positive: PV = PMT * (1 - (1 + i)^-n) / i + FV / (1 + i)^n. Without
+// PV they balance the payments against FV, which is then received.
 int keysDirection(DiagramArrow::Kind kind, const Amounts& a) {
   switch (kind) {
     case DiagramArrow::Kind::PresentValue: return 1;
