@@ -85,12 +85,19 @@ bool sameDisplay(const DisplayState& a, const DisplayState& b) {
          a.lastErrorNumber == b.lastErrorNumber && sameReason(a.lastErrorReason, b.lastErrorReason);
 }
 
+bool sameAmortized(const AmortizedPayments& a, const AmortizedPayments& b) {
+  return sameBits(a.count, b.count) && sameBits(a.firstBalance, b.firstBalance) &&
+         sameBits(a.n, b.n) && sameBits(a.balance, b.balance) && sameBits(a.rate, b.rate) &&
+         sameBits(a.payment, b.payment);
+}
+
 }  // namespace
 
 bool sameCalculatorState(const Calculator& a, const Calculator& b) {
   return sameRegisters(a.regs, b.regs) && sameEntry(a.entry, b.entry) &&
          sameDispatch(a.dispatch, b.dispatch) && sameDisplay(a.display, b.display) &&
-         a.finance.gBegEndFlag == b.finance.gBegEndFlag;
+         a.finance.gBegEndFlag == b.finance.gBegEndFlag &&
+         sameAmortized(a.finance.amortized, b.finance.amortized);
 }
 
 void installFrontEnd(Calculator& calc, FrontEnd* fe) {

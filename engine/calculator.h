@@ -104,8 +104,23 @@ struct DisplayState {
   const char* lastErrorReason = "";
 };
 
+// What AMORT has taken off the loan in the financial registers since the
+// balance it started from: the count of payments, that balance, and n, PV,
+// i and |PMT| as the last AMORT left and used them, so that a reader can
+// tell whether the registers still describe that loan. Kept for this
+// session only; none of the keys reads it.
+struct AmortizedPayments {
+  double count = 0;  // 0: no payment amortized
+  double firstBalance = 0;
+  double n = 0;
+  double balance = 0;
+  double rate = 0;
+  double payment = 0;
+};
+
 struct FinanceState {
   int16_t gBegEndFlag = 0;  // 1: payments at the beginning of periods
+  AmortizedPayments amortized;
 };
 
 struct Calculator {

@@ -8,6 +8,7 @@
 #include "engine/errors.h"
 #include "engine/mathlib.h"
 #include "engine/registers.h"
+#include "engine/same_bits.h"
 #include "finance/amortization_step.h"
 #include "finance/finance_util.h"
 
@@ -57,7 +58,30 @@ Amortized amortizeFastest(double count, double PV, double I, double pmt) {
 }
 #endif
 
+// Adds the payments just amortized to the record, or starts it anew when
+// the registers no longer held what the last AMORT left.
+void noteAmortized(Calculator& calc, bool goesOn, double balanceBefore, double payments) {
+  AmortizedPayments& r = calc.finance.amortized;
+  if (!goesOn) {
+    r.count = 0;
+    r.firstBalance = balanceBefore;
+  }
+  r.count = r.count + payments;
+  r.n = FIN(calc, Reg_N);
+  r.balance = FIN(calc, Reg_PV);
+  r.rate = FIN(calc, Reg_I);
+  r.payment = fin::magnitude(FIN(calc, Reg_PMT));
+}
+
 }  // namespace
+
+bool amortizedStillCurrent(const Calculator& calc) {
+  const AmortizedPayments& r = calc.finance.amortized;
+  const gDataReg* regs = calc.regs.gFinRegs;
+  return r.count > 0 && sameBits(r.n, regs[Reg_N].gRegister) &&
+         sameBits(r.balance, regs[Reg_PV].gRegister) && sameBits(r.rate, regs[Reg_I].gRegister) &&
+         sameBits(r.payment, fin::magnitude(regs[Reg_PMT].gRegister));
+}
 
 void FUNCT_AMORT(Calculator& calc) {
   endEntryAndEnableLift(calc);
@@ -81,12 +105,15 @@ void FUNCT_AMORT(Calculator& calc) {
   LASTX(calc) = X(calc);
   LIFTTHESTACK(calc);
   LIFTTHESTACK(calc);
-  const Amortized a = amortizeFastest(count, FIN(calc, Reg_PV), FIN(calc, Reg_I),
-                                      fin::magnitude(FIN(calc, Reg_PMT)));
+  const bool goesOn = amortizedStillCurrent(calc);
+  const double before = FIN(calc, Reg_PV);
+  const Amortized a =
+      amortizeFastest(count, before, FIN(calc, Reg_I), fin::magnitude(FIN(calc, Reg_PMT)));
   X(calc) = a.interest;
   Y(calc) = a.principal;
   FIN(calc, Reg_PV) = a.balance;
   FIN(calc, Reg_N) = FIN(calc, Reg_N) + a.payments;
+  noteAmortized(calc, goesOn, before, a.payments);
   DRAWLEDONLY(calc);
   INSERTTAPESTR(calc);
 }

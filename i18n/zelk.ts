@@ -695,6 +695,50 @@
         <source>%1; %2 at %3; %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>FV is read as received because without PV it goes against the payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FV is read as paid because a positive FV goes against PV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FV is read as received because a negative FV goes the way PV goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FV is read as paid because a positive FV goes with the payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FV is read as received because a negative FV goes against the payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PV is read as received and PMT as paid because the keys take their amounts only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PV is read as received because the keys take its amount only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMT is read as paid because the keys take its amount only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the keys compute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagramPainter</name>
@@ -1109,6 +1153,14 @@
         <source>%1 plus %2 days is outside the range of dates: the result is after 9999-12-31</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PMT does not cover the interest on the balance in PV, so it is never paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the balance in PV takes more than 1,000,000 payments to pay</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1186,6 +1238,12 @@ A worked example: a 30-year loan of 200,000 at 6.5 % a year, paid monthly.
   200000 PV     the loan into PV
   PMT           solves the payment: 1,264.14 a month
 Typed on the keyboard: 30bn 6.5bi 200000v p
+
+Which way the money goes: the PV, PMT and i keys solve with PV and PMT as amounts and FV with its sign. PV is money received now and the payments are paid; a positive FV is paid with the payments, a negative FV is received against them. A balloon loan of 200,000 over 60 months at 0.5 % a month, with 100,000 still to pay at the end, so FV is 100000:
+  60 n  0.5 i  200000 PV  100000 FV
+  PMT           solves the payment: -2,433.28 a month
+Typed on the keyboard: 60n .5i 200000v 100000f p
+People coming from spreadsheets expect the other convention, where the sign says which way the money goes, and type the balloon as -100000. Here that FV is money received at the end, and PMT gives -5,299.84, the payment on 200,000 and 100,000 both received. View &gt; Cash-Flow Diagram draws the flows as the keys compute them.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1791,6 +1849,10 @@ Typed on the keyboard: 30bn 6.5bi 200000v p
         <source>The balance first falls to 0 or below here</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Amortized earlier with AMORT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SchedulePrinter</name>
@@ -1875,6 +1937,30 @@ Typed on the keyboard: 30bn 6.5bi 200000v p
     </message>
     <message>
         <source>The schedule could not be printed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment 1 was amortized earlier with AMORT and is shown in grey; the rows after it go on from the balance AMORT left in PV until it is paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments 1–%1 were amortized earlier with AMORT and are shown in grey; the rows after them go on from the balance AMORT left in PV until it is paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment 1 was amortized earlier with AMORT; the table starts with payment 2 on the balance AMORT left in PV and goes on until it is paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments 1–%1 were amortized earlier with AMORT; the table starts with payment %2 on the balance AMORT left in PV and goes on until it is paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance is paid with payment %1, before the %2 payments in n: the table ends there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last payment is only what is still owed: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -697,6 +697,50 @@
         <source>%1; %2 at %3; %4</source>
         <translation>%1; %2, bei %3; %4</translation>
     </message>
+    <message>
+        <source>FV is read as received because without PV it goes against the payments</source>
+        <translation>FV gilt als erhalten, weil es ohne PV den Raten entgegenläuft</translation>
+    </message>
+    <message>
+        <source>FV is read as paid because a positive FV goes against PV</source>
+        <translation>FV gilt als gezahlt, weil ein positiver FV dem PV entgegenläuft</translation>
+    </message>
+    <message>
+        <source>FV is read as received because a negative FV goes the way PV goes</source>
+        <translation>FV gilt als erhalten, weil ein negativer FV in dieselbe Richtung geht wie PV</translation>
+    </message>
+    <message>
+        <source>FV is read as paid because a positive FV goes with the payments</source>
+        <translation>FV gilt als gezahlt, weil ein positiver FV mit den Raten geht</translation>
+    </message>
+    <message>
+        <source>FV is read as received because a negative FV goes against the payments</source>
+        <translation>FV gilt als erhalten, weil ein negativer FV den Raten entgegenläuft</translation>
+    </message>
+    <message>
+        <source>PV is read as received and PMT as paid because the keys take their amounts only</source>
+        <translation>PV gilt als erhalten und PMT als gezahlt, weil die Tasten nur ihre Beträge nehmen</translation>
+    </message>
+    <message>
+        <source>PV is read as received because the keys take its amount only</source>
+        <translation>PV gilt als erhalten, weil die Tasten nur seinen Betrag nehmen</translation>
+    </message>
+    <message>
+        <source>PMT is read as paid because the keys take its amount only</source>
+        <translation>PMT gilt als gezahlt, weil die Tasten nur seinen Betrag nehmen</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>as the keys compute</source>
+        <translation>so, wie die Tasten rechnen</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>DiagramPainter</name>
@@ -1111,6 +1155,14 @@
         <source>%1 plus %2 days is outside the range of dates: the result is after 9999-12-31</source>
         <translation>%1 plus %2 Tage liegt außerhalb des Datumsbereichs: das Ergebnis läge nach dem 9999-12-31</translation>
     </message>
+    <message>
+        <source>PMT does not cover the interest on the balance in PV, so it is never paid</source>
+        <translation>PMT deckt die Zinsen auf die Restschuld in PV nicht, sie wird also nie getilgt</translation>
+    </message>
+    <message>
+        <source>the balance in PV takes more than 1,000,000 payments to pay</source>
+        <translation>die Restschuld in PV braucht mehr als 1.000.000 Raten bis zur Tilgung</translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1188,6 +1240,12 @@ A worked example: a 30-year loan of 200,000 at 6.5 % a year, paid monthly.
   200000 PV     the loan into PV
   PMT           solves the payment: 1,264.14 a month
 Typed on the keyboard: 30bn 6.5bi 200000v p
+
+Which way the money goes: the PV, PMT and i keys solve with PV and PMT as amounts and FV with its sign. PV is money received now and the payments are paid; a positive FV is paid with the payments, a negative FV is received against them. A balloon loan of 200,000 over 60 months at 0.5 % a month, with 100,000 still to pay at the end, so FV is 100000:
+  60 n  0.5 i  200000 PV  100000 FV
+  PMT           solves the payment: -2,433.28 a month
+Typed on the keyboard: 60n .5i 200000v 100000f p
+People coming from spreadsheets expect the other convention, where the sign says which way the money goes, and type the balloon as -100000. Here that FV is money received at the end, and PMT gives -5,299.84, the payment on 200,000 and 100,000 both received. View &gt; Cash-Flow Diagram draws the flows as the keys compute them.
 </source>
         <translation>Zelk rechnet in umgekehrter polnischer Notation (UPN): erst die Zahlen, dann was mit ihnen geschehen soll. Vier Register bilden den Stapel: X, das die Anzeige zeigt, darüber Y, Z und T. Enter kopiert X nach Y, sodass die nächste Zahl, die Sie tippen, daneben in X steht; eine Operation wie + oder x nimmt X und Y, legt ihr Ergebnis in X ab, und der Stapel rückt nach unten. LAST X bewahrt das X auf, mit dem eine Operation gerechnet hat.
 
@@ -1197,6 +1255,12 @@ Ein Beispiel: ein Darlehen über 200.000 mit 30 Jahren Laufzeit zu 6,5 % im Jahr
   200000 PV     das Darlehen als Barwert nach PV
   PMT           berechnet die Rate: 1.264,14 im Monat
 Auf der Tastatur getippt: 30bn 6.5bi 200000v p
+
+In welche Richtung das Geld fließt: Die Tasten PV, PMT und i rechnen mit PV und PMT als Beträgen und mit FV samt Vorzeichen. PV ist jetzt erhaltenes Geld, die Raten werden gezahlt; ein positiver FV wird mit den Raten gezahlt, ein negativer FV ihnen entgegen erhalten. Ein Darlehen über 200.000 auf 60 Monate zu 0,5 % im Monat, bei dem am Ende noch 100.000 zu zahlen sind (Schlussrate), also FV gleich 100000:
+  60 n  0.5 i  200000 PV  100000 FV
+  PMT           berechnet die Rate: -2.433,28 im Monat
+Auf der Tastatur getippt: 60n .5i 200000v 100000f p
+Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das Vorzeichen die Richtung des Geldes angibt, und tippt die Schlussrate als -100000. Hier ist dieser FV am Ende erhaltenes Geld, und PMT ergibt -5.299,84, die Rate, wenn 200.000 und 100.000 beide erhalten werden. Ansicht &gt; Zahlungsstrom-Diagramm zeichnet die Zahlungen so, wie die Tasten sie rechnen.
 </translation>
     </message>
 </context>
@@ -1801,6 +1865,10 @@ Auf der Tastatur getippt: 30bn 6.5bi 200000v p
         <source>The balance first falls to 0 or below here</source>
         <translation>Hier fällt die Restschuld erstmals auf 0 oder darunter</translation>
     </message>
+    <message>
+        <source>Amortized earlier with AMORT</source>
+        <translation>Vorher mit AMORT getilgt</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePrinter</name>
@@ -1886,6 +1954,30 @@ Auf der Tastatur getippt: 30bn 6.5bi 200000v p
     <message>
         <source>The schedule could not be printed: %1.</source>
         <translation>Der Tilgungsplan konnte nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Payment 1 was amortized earlier with AMORT and is shown in grey; the rows after it go on from the balance AMORT left in PV until it is paid.</source>
+        <translation>Rate 1 wurde vorher mit AMORT getilgt und ist grau dargestellt; die Zeilen danach gehen von der Restschuld aus, die AMORT in PV hinterlassen hat, bis sie getilgt ist.</translation>
+    </message>
+    <message>
+        <source>Payments 1–%1 were amortized earlier with AMORT and are shown in grey; the rows after them go on from the balance AMORT left in PV until it is paid.</source>
+        <translation>Die Raten 1–%1 wurden vorher mit AMORT getilgt und sind grau dargestellt; die Zeilen danach gehen von der Restschuld aus, die AMORT in PV hinterlassen hat, bis sie getilgt ist.</translation>
+    </message>
+    <message>
+        <source>Payment 1 was amortized earlier with AMORT; the table starts with payment 2 on the balance AMORT left in PV and goes on until it is paid.</source>
+        <translation>Rate 1 wurde vorher mit AMORT getilgt; die Tabelle beginnt mit Rate 2 auf der Restschuld, die AMORT in PV hinterlassen hat, und läuft, bis sie getilgt ist.</translation>
+    </message>
+    <message>
+        <source>Payments 1–%1 were amortized earlier with AMORT; the table starts with payment %2 on the balance AMORT left in PV and goes on until it is paid.</source>
+        <translation>Die Raten 1–%1 wurden vorher mit AMORT getilgt; die Tabelle beginnt mit Rate %2 auf der Restschuld, die AMORT in PV hinterlassen hat, und läuft, bis sie getilgt ist.</translation>
+    </message>
+    <message>
+        <source>The balance is paid with payment %1, before the %2 payments in n: the table ends there.</source>
+        <translation>Die Restschuld ist mit Rate %1 getilgt, vor den %2 Raten in n: Dort endet die Tabelle.</translation>
+    </message>
+    <message>
+        <source>The last payment is only what is still owed: %1.</source>
+        <translation>Die letzte Rate ist nur, was noch geschuldet wird: %1.</translation>
     </message>
 </context>
 <context>

@@ -126,12 +126,17 @@ class DiagramTest : public QObject, WindowFixture {
     QTest::newRow("lease BEG") << "bf5n1i1000v200hp" << 5.0
                                << QList<Expected>{{0, true, -5}, {0, false, 5}, {1, false, 0},
                                                   {2, false, 0}, {3, false, 0}, {4, false, 0}};
-    QTest::newRow("one period") << "1n10i100v110hf" << 1.0
+    // A positive FV is paid, like a balloon; a negative FV is received.
+    QTest::newRow("one period") << "1n10i100v110f" << 1.0
                                 << QList<Expected>{{0, true, 0}, {1, false, 0}};
-    // Money paid in, received back with the payments: arrows the other way.
-    QTest::newRow("saving") << "4n1i100hv50p500f" << 4.0
-                            << QList<Expected>{{0, false, 0}, {1, true, 0}, {2, true, 0},
-                                               {3, true, 0},  {4, true, 5}, {4, true, -5}};
+    QTest::newRow("one period FV received")
+        << "1n10i100v110hf" << 1.0 << QList<Expected>{{0, true, 0}, {1, true, 0}};
+    // Signs typed as savings are read as the keys read them: PV received,
+    // the payments paid, and FV with them; the last payment and FV share
+    // period 4.
+    QTest::newRow("signs turned") << "4n1i100hv50p100f" << 4.0
+                                  << QList<Expected>{{0, true, 0},  {1, false, 0},  {2, false, 0},
+                                                     {3, false, 0}, {4, false, -5}, {4, false, 5}};
     // 360 payments: 3 at each end, the 354 between share a gap of three
     // periods, so the line is 8 periods wide.
     QTest::newRow("360 elided") << "360n.5i200000v1264.14hp" << 8.0

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include "engine/calculator.h"
 #include "ui/money/diagram.h"
 #include "ui/money/diagram_painter.h"
 #include "ui/qt/calculator/calc_widget.h"
@@ -68,8 +69,9 @@ class DiagramReadingTest : public QObject, WindowFixture {
     QTest::addColumn<int>("choice");
     QTest::addColumn<int>("reading");
     QTest::addColumn<QList<bool>>("up");  // PV, 3 payments, FV
-    // PV, PMT and FV all positive: the signs say nothing, PV makes it a loan.
-    QTest::newRow("automatic") << 0 << int(DiagramReading::Loan)
+    // As the keys compute: PV received, the payments paid, a positive FV
+    // paid with them.
+    QTest::newRow("automatic") << 0 << int(DiagramReading::Keys)
                                << QList<bool>{true, false, false, false, false};
     QTest::newRow("as typed") << 1 << int(DiagramReading::AsTyped)
                               << QList<bool>{true, true, true, true, true};
@@ -108,14 +110,41 @@ class DiagramReadingTest : public QObject, WindowFixture {
     QCOMPARE(upOnImage().last(), up.last());
   }
 
-  void automaticFollowsTheSigns() {
-    type("3n1i1000v200hp");
+  // The keys' example: 200,000 received now, 100,000 typed as -100,000 at
+  // the end. PMT solves to -5,299.84, the payment on both received; the
+  // diagram draws FV received and says why.
+  void automaticDrawsWhatTheKeysCompute() {
+    type("60n.5i200000v100000hfp");
+    QCOMPARE(qRound(engine().regs.gFinRegs[zelk::Reg_PMT].gRegister * 100), -529984);
     openDiagram();
-    QCOMPARE(view().model().reading, DiagramReading::AsTyped);  // the signs differ
-    type("200p");
-    QTRY_COMPARE(view().model().reading, DiagramReading::Loan);
-    type("0v");
-    QTRY_COMPARE(view().model().reading, DiagramReading::Savings);
+    QCOMPARE(view().model().reading, DiagramReading::Keys);
+    const QList<bool> up = upOnImage();  // PV, 6 payments, FV
+    QCOMPARE(up.size(), 8);
+    QCOMPARE(up.first(), true);
+    QCOMPARE(up.last(), true);
+    for (int k = 1; k < 7; ++k) QCOMPARE(up[k], false);
+    const QString received =
+        QStringLiteral("FV is read as received because a negative FV goes against the payments.");
+    QVERIFY2(view().accessibleDescription().endsWith(received),
+             qPrintable(view().accessibleDescription()));
+    QVERIFY(
+        view().accessibleDescription().contains(QStringLiteral("receive 100,000.00 at the end")));
+    // A balloon, FV 100,000: paid with the payments.
+    type("100000fp");
+    QTRY_COMPARE(upOnImage().last(), false);
+    QVERIFY(view().accessibleDescription().contains(QStringLiteral("pay 100,000.00 at the end")));
+    QVERIFY(view().accessibleDescription().endsWith(
+        QStringLiteral("FV is read as paid because a positive FV goes with the payments.")));
+    // As typed stays a choice: the negative FV paid.
+    type("100000hf");
+    window()->readingChoice().setCurrentIndex(1);
+    QCOMPARE(upOnImage().last(), false);
+    QVERIFY(view().model().signNote.empty());
+    // Signs all alike say nothing of the way the money goes: no note.
+    window()->readingChoice().setCurrentIndex(0);
+    type("2433.28p100000f");
+    QTRY_COMPARE(upOnImage().last(), false);
+    QVERIFY(view().model().signNote.empty());
   }
 
   void besideAndOnTheScreenAtEveryZoom() {

@@ -65,7 +65,9 @@ class ScheduleTest : public QObject, ScheduleFixture {
   }
 
   void aMillionPeriodsOpenAtOnce() {
-    type("1000000n.5i200000v1100hp");
+    // Without interest 1,100 a period pays 2,000,000,000 in 1,818,182
+    // periods: all of n is the table.
+    type("1000000n0i2000000000v1100hp");
     QElapsedTimer t;
     t.start();
     open();
@@ -110,8 +112,9 @@ class ScheduleTest : public QObject, ScheduleFixture {
     type("12\r3+");
     QApplication::processEvents();
     QCOMPARE(resets.count(), 0);
-    // A million periods follow a new n with only the rows in view computed.
-    type("1000000n");
+    // A million periods follow a new n with only the rows in view computed
+    // (on a balance the payments take longer than that to pay).
+    type("0i2000000000v1000000n");
     QTRY_COMPARE(model().rowCount(), 1000000);
     QVERIFY(model().blocksComputed() <= 2);
     // Registers that describe no loan: the window says so.
@@ -159,20 +162,30 @@ class ScheduleTest : public QObject, ScheduleFixture {
   }
 
   void paidOffRowMarkedAndNegativeAmortization() {
-    // 300 a period on 1,000 at 1 %: the balance falls below 0 in period 4.
+    // 300 a period on 1,000 at 1 %: the balance is paid with payment 4, of
+    // the 8 in n; the table ends there, its last payment what was owed.
     type("8n1i1000v300hp");
     open();
     QCOMPARE(model().schedule()->firstRowPaidOff(), 4L);
-    for (int row = 0; row < 8; ++row) {
+    QCOMPARE(model().rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
       QCOMPARE(model().data(model().index(row, 0), zelk::ScheduleModel::PaidOffRole).toBool(),
                row == 3);
     }
     QCOMPARE(model().data(model().index(3, 0), Qt::DisplayRole).toString(),
              QStringLiteral("4 paid off"));
     QVERIFY(model().data(model().index(3, 4), Qt::BackgroundRole).isValid());
-    QVERIFY(model().entry(3).values.balance < 0);
-    QVERIFY(model().entry(7).values.balance < model().entry(3).values.balance);
-    QVERIFY(window()->note().text().contains(QStringLiteral("period 4</a> (marked)")));
+    QCOMPARE(model().entry(3).values.balance, 0.0);
+    // 1,000 less 290, 292.90 and 295.83 leaves 121.27, with 1.21 of interest.
+    QCOMPARE(
+        model().data(model().index(3, zelk::ScheduleModel::Payment), Qt::DisplayRole).toString(),
+        QStringLiteral("122.48"));
+    const QString note = window()->note().text();
+    QVERIFY(note.contains(QStringLiteral("period 4</a> (marked)")));
+    QVERIFY2(note.contains(QStringLiteral("The balance is paid with payment 4, before the 8 "
+                                          "payments in n: the table ends there.")),
+             qPrintable(note));
+    QVERIFY(note.contains(QStringLiteral("The last payment is only what is still owed: 122.48.")));
     // The link in the note brings the marked row into view and selects it.
     emit window()->note().linkActivated(QStringLiteral("#paid-off"));
     QCOMPARE(window()->selectedRows(), QList<int>{3});
@@ -188,8 +201,78 @@ class ScheduleTest : public QObject, ScheduleFixture {
     QVERIFY(!window()->note().text().contains(QStringLiteral("paid-off")));
   }
 
+  // After 12 TOP n the registers hold the balance after payment 12 and an
+  // n of 372: the table shows those 12 as AMORT took them, then goes on
+  // until the balance is paid, and never past it.
+  void afterAmortTheTableGoesOnFromTheBalance() {
+    type("360n.5i200000vp12tn");
+    open();
+    QCOMPARE(model().rowCount(), 361);
+    auto cell = [this](int row, int col) {
+      return model().data(model().index(row, col), Qt::DisplayRole).toString();
+    };
+    for (int row = 0; row < 14; ++row) {
+      QCOMPARE(model().data(model().index(row, 0), zelk::ScheduleModel::AmortizedRole).toBool(),
+               row < 12);
+    }
+    QVERIFY(model().data(model().index(0, 2), Qt::ForegroundRole).isValid());
+    QVERIFY(!model().data(model().index(12, 2), Qt::ForegroundRole).isValid());
+    // Payment 12 leaves what AMORT left in PV.
+    QCOMPARE(model().entry(11).values.balance, engine().regs.gFinRegs[zelk::Reg_PV].gRegister);
+    QCOMPARE(cell(12, zelk::ScheduleModel::Period), QStringLiteral("13"));
+    QCOMPARE(cell(360, zelk::ScheduleModel::Period), QStringLiteral("361 paid off"));
+    QCOMPARE(cell(360, zelk::ScheduleModel::Payment), QStringLiteral("0.18"));
+    QCOMPARE(cell(360, zelk::ScheduleModel::Balance), QStringLiteral("0.00"));
+    for (int row = 0; row < 361; ++row) QVERIFY(model().entry(row).values.interest >= 0);
+    const QString note = window()->note().text();
+    QVERIFY2(note.startsWith(
+                 QStringLiteral("361 payments of 1,199.10 on a balance of 200,000.00 at 0.50 %")),
+             qPrintable(note));
+    QVERIFY(
+        note.contains(QStringLiteral("Payments 1–12 were amortized earlier with AMORT and are "
+                                     "shown in grey")));
+    QVERIFY(note.contains(QStringLiteral("The last payment is only what is still owed: 0.18.")));
+    // Payments that do not cover the interest: no table, and the reason.
+    type("500p");
+    type("12tn");
+    QTRY_VERIFY(window()->note().text().startsWith(QStringLiteral("No schedule yet")));
+    QVERIFY(window()->note().text().contains(QStringLiteral("so it is never paid")));
+    QCOMPARE(model().rowCount(), 0);
+  }
+
+  // When the earlier payments cannot head the table, it starts after them
+  // and its years still count from payment 1: the first year in the table
+  // holds the seven payments left of it.
+  void afterAmortTheTableStartsAfterThePaymentsTaken() {
+    type("2000000n0i1500000v1p600005tn");
+    open();
+    const zelk::AmortizationSchedule* s = model().schedule();
+    QVERIFY(s != nullptr);
+    QCOMPARE(s->firstPeriod(), 600006L);
+    QVERIFY(window()->note().text().contains(QStringLiteral(
+        "Payments 1–600,005 were amortized earlier with AMORT; the table starts with payment "
+        "600,006")));
+    QCOMPARE(model().entry(0).values.period, 600006L);
+    window()->groupByYear().setChecked(true);
+    QCOMPARE(model().rowCount(), static_cast<int>(s->periods() + 75000));
+    const zelk::ScheduleModel::Entry firstYear = model().entry(7);
+    QVERIFY(firstYear.subtotal);
+    QCOMPARE(firstYear.number, 50001L);
+    QCOMPARE(firstYear.values.payment, 7.0);
+    QCOMPARE(model().entry(8).values.period, 600013L);
+    QVERIFY(model().entry(20).subtotal);
+    QCOMPARE(model().entry(20).values.payment, 12.0);
+    for (long p : {600006L, 600012L, 600013L, 600024L, 600025L, 1500000L}) {
+      const zelk::ScheduleModel::Entry e = model().entry(model().rowOfPeriod(p));
+      QVERIFY(!e.subtotal);
+      QCOMPARE(e.number, p);
+      QCOMPARE(e.values.period, p);
+    }
+    QVERIFY(model().entry(model().rowCount() - 1).subtotal);
+  }
+
   void yearlySubtotals() {
-    type("30n1i1000v40hp");
+    type("30n1i1000v38hp");
     open();
     const zelk::AmortizationSchedule s = scheduleOf(engine());
     window()->groupByYear().setChecked(true);
@@ -200,7 +283,7 @@ class ScheduleTest : public QObject, ScheduleFixture {
       const zelk::ScheduleModel::Entry e = model().entry(row);
       QVERIFY(e.subtotal);
       QCOMPARE(e.number, year);
-      QCOMPARE(e.values.payment, 40.0 * static_cast<double>(last - first + 1));
+      QCOMPARE(e.values.payment, 38.0 * static_cast<double>(last - first + 1));
       QCOMPARE(e.values.balance, s.row(last).balance);
       QCOMPARE(e.values.cumulativeInterest, s.row(last).cumulativeInterest);
       QCOMPARE(model().data(model().index(row, 0), Qt::DisplayRole).toString(),

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/money/number_format.h"
+
 namespace zelk {
 
 struct Calculator;
@@ -19,33 +21,37 @@ struct DiagramArrow {
   double amount;      // received when positive, paid when negative
   double length;      // 0 to 1 of the tallest arrow
   bool broken;        // far larger than the others: drawn cut with a break mark
-  std::string label;  // the amount as the display formats it
+  std::string label;  // the amount at the display's decimals
 };
 
-// Which way the money goes. The time-value solves leave PV, PMT and FV
-// by their magnitudes, so the registers alone often leave it open.
+// Which way the money goes.
 enum class DiagramReading {
-  AsTyped,  // the registers' own signs: they differ, so they say it
+  // As the TVM keys compute: they take PV and PMT by their amounts and FV
+  // with its sign. PV is received now and the payments are paid; a
+  // positive FV is paid with the payments (a balloon), a negative FV
+  // received. Without PV, FV is received against the payments.
+  Keys,
+  AsTyped,  // the registers' own signs: received positive, paid negative
   Loan,     // PV received now, the payments and FV paid
   Savings,  // the payments paid, FV received
 };
 
-// The reading drawn when the user has chosen none: the signs as typed
-// where they differ, else a loan when PV holds something, else savings.
-DiagramReading automaticReading(double pv, double pmt, double fv);
-
-// "as typed", "a loan: PV received, payments and FV paid", ...
+// "as the keys compute", "as a loan: PV received, payments and FV paid", ...
 std::string describeReading(DiagramReading reading);
 
 struct DiagramModel {
-  DiagramReading reading = DiagramReading::AsTyped;
+  DiagramReading reading = DiagramReading::Keys;
   bool readingChosen = false;  // the user's choice rather than the automatic one
+  // When the automatic reading turns a sign the user typed on purpose
+  // (PV, PMT and FV not all of one sign): which and why, in one sentence.
+  std::string signNote;
   bool valid = false;
   std::string why;  // when not valid: what the registers lack
   long periods = 0;
   bool begin = false;
-  std::string rateLabel;  // "0.54 % per period"
-  std::string zeroLabel;  // 0 as the display shows it
+  std::string rateLabel;     // "0.54 % per period"
+  std::string zeroLabel;     // 0 at the display's decimals
+  std::string periodsLabel;  // "360 periods"
   std::vector<DiagramArrow> arrows;
   // Payments left out between the first and the last few: their count, and
   // the periods of the first and last left out (0 when none are).
@@ -57,12 +63,13 @@ struct DiagramModel {
 inline constexpr long kDiagramShownAtEachEnd = 3;
 
 // The diagram of the registers, read as `chosen` or, without a choice, as
-// automaticReading says.
+// the keys compute; its numbers written by `numbers`.
 DiagramModel diagramFromRegisters(const Calculator& calc,
-                                  std::optional<DiagramReading> chosen = std::nullopt);
+                                  std::optional<DiagramReading> chosen = std::nullopt,
+                                  const NumberFormat& numbers = commaNumbers());
 
 // "Receive 200,000.00 now; pay 1,264.14 at the end of each of 360 periods
-// at 0.54 % per period; 0.00 at the end".
+// at 0.54 % per period; 0.00 at the end", and the sign note after it.
 std::string describeDiagram(const DiagramModel& model);
 
 }  // namespace zelk

@@ -26,11 +26,13 @@ int DiagramGeometry::xOfTime(double time) const {
   return axisLeft + static_cast<int>(std::lround(slotOf(time) * slotWidth));
 }
 
-DiagramGeometry layoutDiagram(const DiagramModel& model, const Rect& area) {
+DiagramGeometry layoutDiagram(const DiagramModel& model, const Rect& area, int headerLines) {
   DiagramGeometry g;
-  // Below the lines saying BEG or END and how the money is read.
-  const int top = area.top + 2 * kDiagramTextHeight + 10;
+  // Below the lines saying BEG or END and how the money is read, 2 pixels
+  // apart.
+  const int top = area.top + 4 + headerLines * (kDiagramTextHeight + 2) + 2;
   const int bottom = area.bottom - 4;
+  g.top = top;
   g.axisY = (top + bottom) / 2;
   g.axisLeft = area.left + kSideMargin;
   g.axisRight = std::max(g.axisLeft + 1, area.right - kSideMargin);

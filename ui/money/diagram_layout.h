@@ -14,6 +14,7 @@ namespace zelk {
 inline constexpr int kDiagramTextHeight = 13;
 
 struct DiagramGeometry {
+  int top = 0;  // where the diagram starts, under the lines above it
   int axisY = 0;
   int axisLeft = 0;           // time 0
   int axisRight = 0;          // time n
@@ -31,6 +32,7 @@ struct DiagramGeometry {
   int xOfTime(double time) const;
 };
 
-DiagramGeometry layoutDiagram(const DiagramModel& model, const Rect& area);
+// The diagram below `headerLines` lines of text at the top of `area`.
+DiagramGeometry layoutDiagram(const DiagramModel& model, const Rect& area, int headerLines = 2);
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/text/ui_text.h"
@@ -17,8 +18,10 @@ constexpr Color kWhite{255, 255, 255};
 constexpr Color kBlack{0, 0, 0};
 
 constexpr int kTextHeight = kDiagramTextHeight;
-constexpr int kHeadHalf = 4;  // the point is 9 pixels wide
+constexpr int kHeadHalf = 4;      // the point is 9 pixels wide
+constexpr int kHeaderIndent = 6;  // the lines above the diagram from its sides
 constexpr int kHeadHeight = 7;
+constexpr int kBreakHalf = 7;  // the strokes across a broken shaft
 
 bool overlaps(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -31,6 +34,7 @@ struct Sheet {
   const DiagramModel& model;
   const DiagramGeometry& g;
   const Rect& area;
+  const NumberFormat& numbers;
   std::vector<Rect> taken;
 
   bool isFree(const Rect& r) const {
@@ -96,8 +100,7 @@ std::vector<long> drawTimeLine(Sheet& s) {
   return ticks;
 }
 
-// The line broken by two slanted strokes, the count of what is left out
-// under it.
+// The line broken by two slanted strokes.
 void drawElision(Sheet& s) {
   const int x = s.g.elisionX;
   const int axisY = s.g.axisY;
@@ -107,12 +110,25 @@ void drawElision(Sheet& s) {
     s.c.moveTo(x + dx - 3, axisY + 7);
     s.c.lineTo(x + dx + 3, axisY - 7);
   }
-  const long count = s.model.elidedCount;
-  const std::string text =
-      count == 1 ? uiText("DiagramPainter", "1 payment")
-                 : fillArgs(uiText("DiagramPainter", "%1 payments"), {std::to_string(count)});
-  s.write(text, s.centredText(text, x, axisY + 9));
   s.taken.push_back({x - 8, axisY - 8, x + 9, axisY + 8});
+}
+
+// The count of the payments left out, under the mark or above it where
+// the arrows leave room; the bare count where the words do not fit.
+void drawElisionCount(Sheet& s) {
+  const int x = s.g.elisionX;
+  const int axisY = s.g.axisY;
+  const long count = s.model.elidedCount;
+  const std::string number = s.numbers.whole(count);
+  const std::string words = count == 1
+                                ? uiText("DiagramPainter", "1 payment")
+                                : fillArgs(uiText("DiagramPainter", "%1 payments"), {number});
+  for (const std::string& text : {words, number}) {
+    for (int top : {axisY + 9, axisY - 9 - kTextHeight}) {
+      const Rect at = s.centredText(text, x, top);
+      if (s.isFree(at)) return s.write(text, at);
+    }
+  }
 }
 
 void drawArrows(Sheet& s) {
@@ -122,8 +138,9 @@ void drawArrows(Sheet& s) {
     const int tip = s.g.arrowTip[k];
     const int axisY = s.g.axisY;
     drawArrow(s.c, x, axisY, tip, a.broken, a.amount > 0 ? kDiagramReceived : kDiagramPaid);
-    s.taken.push_back(
-        {x - kHeadHalf, std::min(tip, axisY), x + kHeadHalf + 1, std::max(tip, axisY) + 1});
+    // The break mark's strokes reach further than the point.
+    const int half = a.broken ? kBreakHalf : kHeadHalf;
+    s.taken.push_back({x - half, std::min(tip, axisY), x + half + 1, std::max(tip, axisY) + 1});
   }
 }
 
@@ -177,16 +194,21 @@ void drawRate(Sheet& s) {
 void drawPeriodNumbers(Sheet& s, const std::vector<long>& ticks, bool ends) {
   for (long t : ticks) {
     if ((t == 0 || t == s.model.periods) != ends) continue;
-    const std::string text = std::to_string(t);
+    const std::string text = s.numbers.whole(t);
     const int x = s.g.xOfTime(static_cast<double>(t));
     const int w = s.c.textExtent(CanvasFont::LED, text);
     const int below = s.g.axisY + 3;
     const int above = s.g.axisY - 3 - kTextHeight;
     std::vector<Rect> places{{x + 3, below, x + 3 + w, below + kTextHeight}};
     if (t == 0 || t == s.model.periods) {
-      places.push_back({x - 3 - w, below, x - 3, below + kTextHeight});
-      places.push_back({x + 3, above, x + 3 + w, above + kTextHeight});
-      places.push_back({x - 3 - w, above, x - 3, above + kTextHeight});
+      // Beside the tick, or clear of an arrow's point on it, or of the two
+      // arrows that share it.
+      for (int gap : {3, 6, 11}) {
+        for (int top : {below, above}) {
+          places.push_back({x + gap, top, x + gap + w, top + kTextHeight});
+          places.push_back({x - gap - w, top, x - gap, top + kTextHeight});
+        }
+      }
     }
     for (const Rect& at : places) {
       if (!s.isFree(at) || at.right > s.area.right || at.left < s.area.left) continue;
@@ -205,31 +227,74 @@ std::string readingCaption(const DiagramModel& model) {
                   {describeReading(model.reading)});
 }
 
-DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area) {
+std::vector<std::string> wrapText(Canvas& c, const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t space = text.find(' ', at);
+    const size_t end = space == std::string::npos ? text.size() : space;
+    const std::string word = text.substr(at, end - at);
+    std::string longer = line;
+    if (!longer.empty()) longer += ' ';
+    longer += word;
+    if (!line.empty() && c.textExtent(CanvasFont::LED, longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = std::move(longer);
+    }
+    at = end + 1;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> diagramHeader(Canvas& c, const DiagramModel& model, const Rect& area) {
+  std::vector<std::string> lines;
+  if (!model.valid) return lines;
+  const int width = area.width() - 2 * kHeaderIndent;
+  const std::string timing =
+      model.begin ? uiText("DiagramPainter", "BEG: payments at the beginning of each period")
+                  : uiText("DiagramPainter", "END: payments at the end of each period");
+  for (const std::string& part : {timing, readingCaption(model), model.signNote}) {
+    if (part.empty()) continue;
+    for (std::string& line : wrapText(c, part, width)) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+DiagramGeometry drawDiagram(Canvas& c, const DiagramModel& model, const Rect& area,
+                            const NumberFormat& numbers) {
   c.fillRect(area, kWhite);
   c.setTransparentText(true);
-  DiagramGeometry g = layoutDiagram(model, area);
-  Sheet s{c, model, g, area, {}};
+  const std::vector<std::string> header = diagramHeader(c, model, area);
+  DiagramGeometry g = layoutDiagram(model, area, static_cast<int>(header.size()));
+  Sheet s{c, model, g, area, numbers, {}};
   if (!model.valid) {
+    // Lines centred in the area, as many as the width needs.
     const std::string text = fillArgs(uiText("Diagram", "No cash flow yet: %1."), {model.why});
-    s.write(text, s.centredText(text, (area.left + area.right) / 2,
-                                (area.top + area.bottom - kTextHeight) / 2));
+    const std::vector<std::string> lines = wrapText(c, text, area.width() - 2 * kHeaderIndent);
+    const int height = static_cast<int>(lines.size()) * (kTextHeight + 2) - 2;
+    int top = (area.top + area.bottom - height) / 2;
+    for (const std::string& line : lines) {
+      s.write(line, s.centredText(line, (area.left + area.right) / 2, top));
+      top += kTextHeight + 2;
+    }
   } else {
-    const std::string timing =
-        model.begin ? uiText("DiagramPainter", "BEG: payments at the beginning of each period")
-                    : uiText("DiagramPainter", "END: payments at the end of each period");
-    const std::string reading = readingCaption(model);
-    s.write(timing,
-            {area.left + 6, area.top + 4, area.left + 6 + c.textExtent(CanvasFont::LED, timing),
-             area.top + 4 + kTextHeight});
-    s.write(reading, {area.left + 6, area.top + 6 + kTextHeight,
-                      area.left + 6 + c.textExtent(CanvasFont::LED, reading),
-                      area.top + 6 + 2 * kTextHeight});
+    int top = area.top + 4;
+    for (const std::string& line : header) {
+      s.write(line,
+              {area.left + kHeaderIndent, top,
+               area.left + kHeaderIndent + c.textExtent(CanvasFont::LED, line), top + kTextHeight});
+      top += kTextHeight + 2;
+    }
     const std::vector<long> ticks = drawTimeLine(s);
     if (g.elided) drawElision(s);
     drawArrows(s);
     drawArrowLabels(s);
     drawPeriodNumbers(s, ticks, true);
+    if (g.elided) drawElisionCount(s);
     drawRate(s);
     drawPeriodNumbers(s, ticks, false);
   }

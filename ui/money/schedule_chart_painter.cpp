@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "finance/amortization_schedule.h"
-#include "ui/text/grouped_number.h"
 #include "ui/text/ui_text.h"
 
 namespace zelk {
@@ -76,7 +75,7 @@ Samples sample(const AmortizationSchedule& s, const Rect& plot) {
 
 // The frame, the zero line, and the top, 0 and the bottom of the scale,
 // each where it does not crowd one drawn before.
-void drawScale(Canvas& c, const Scale& scale, int height) {
+void drawScale(Canvas& c, const Scale& scale, int height, const NumberFormat& numbers) {
   const Rect& plot = scale.plot;
   c.frameRect({plot.left - 1, plot.top - 1, plot.right + 1, plot.bottom + 1}, kGrey);
   const int zeroY = scale.yOf(0);
@@ -89,18 +88,20 @@ void drawScale(Canvas& c, const Scale& scale, int height) {
       continue;
     }
     labelled.push_back(at);
-    const std::string s = groupedNumber(wholeNumberText(value));
+    const std::string s = numbers.fixed(value, 0);
     const int w = c.textExtent(CanvasFont::LED, s);
     c.textOut(plot.left - 6 - w, std::clamp(at - kTextHeight / 2, 0, height - kTextHeight),
               CanvasFont::LED, s);
   }
 }
 
-// 0 and n at the ends of the time axis, its name in the middle.
-void drawPeriodAxis(Canvas& c, const Rect& plot, long n) {
+// The payment before the first row (0 from the start) and the last payment
+// at the ends of the time axis, its name in the middle.
+void drawPeriodAxis(Canvas& c, const Rect& plot, const AmortizationSchedule& s,
+                    const NumberFormat& numbers) {
   const int y = plot.bottom + 3;
-  const std::string last = std::to_string(n);
-  c.textOut(plot.left, y, CanvasFont::LED, "0");
+  const std::string last = numbers.whole(s.lastPeriod());
+  c.textOut(plot.left, y, CanvasFont::LED, numbers.whole(s.firstPeriod() - 1));
   c.textOut(plot.right - c.textExtent(CanvasFont::LED, last), y, CanvasFont::LED, last);
   const std::string axis = uiText("ScheduleChart", "period");
   c.textOut((plot.left + plot.right - c.textExtent(CanvasFont::LED, axis)) / 2, y, CanvasFont::LED,
@@ -109,7 +110,7 @@ void drawPeriodAxis(Canvas& c, const Rect& plot, long n) {
 
 // A dotted line where the balance first falls to 0 or below.
 void drawPaidOffMark(Canvas& c, const Rect& plot, const AmortizationSchedule& s) {
-  const long paid = s.firstRowPaidOff();
+  const long paid = s.firstRowPaidOff() - s.firstPeriod() + 1;  // its row
   if (paid <= 0 || paid >= s.periods()) return;
   const int x = xOfPeriod(plot, paid, s.periods());
   for (int y = plot.top; y < plot.bottom; y += 4) c.fillRect({x, y, x + 1, y + 2}, kBlack);
@@ -137,24 +138,37 @@ void drawLegend(Canvas& c, const Rect& plot) {
 
 }  // namespace
 
-Rect scheduleChartPlotArea(int width, int height) {
-  return {86, kTextHeight + 10, std::max(87, width - 16),
+Rect scheduleChartPlotArea(int width, int height, int scaleWidth) {
+  const int left = std::max(86, scaleWidth + 12);
+  return {left, kTextHeight + 10, std::max(left + 1, width - 16),
           std::max(kTextHeight + 11, height - kTextHeight - 8)};
 }
 
-void drawScheduleChart(Canvas& c, const AmortizationSchedule* schedule, int width, int height) {
+Rect drawScheduleChart(Canvas& c, const AmortizationSchedule* schedule, int width, int height,
+                       const NumberFormat& numbers) {
   c.fillRect({0, 0, width, height}, kWhite);
   c.setTransparentText(true);
-  if (schedule == nullptr || width < kChartMinWidth) return;
-  const Rect plot = scheduleChartPlotArea(width, height);
-  const Samples samples = sample(*schedule, plot);
+  Rect plot = scheduleChartPlotArea(width, height);
+  if (schedule == nullptr || width < kChartMinWidth) return plot;
+  Samples samples = sample(*schedule, plot);
+  // Room on the left for the widest number of the scale.
+  int scaleWidth = 0;
+  for (double v : {samples.lo, samples.hi}) {
+    scaleWidth = std::max(scaleWidth, c.textExtent(CanvasFont::LED, numbers.fixed(v, 0)));
+  }
+  if (const Rect wider = scheduleChartPlotArea(width, height, scaleWidth);
+      wider.left != plot.left) {
+    plot = wider;
+    samples = sample(*schedule, plot);
+  }
   const Scale scale{plot, samples.lo, samples.hi};
-  drawScale(c, scale, height);
-  drawPeriodAxis(c, plot, schedule->periods());
+  drawScale(c, scale, height, numbers);
+  drawPeriodAxis(c, plot, *schedule, numbers);
   drawPaidOffMark(c, plot, *schedule);
   drawLine(c, scale, samples.xs, samples.balance, kChartBalance);
   drawLine(c, scale, samples.xs, samples.interest, kChartInterest);
   drawLegend(c, plot);
+  return plot;
 }
 
 }  // namespace zelk

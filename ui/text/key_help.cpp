@@ -139,7 +139,21 @@ std::string stackPrimer() {
                 "  6.5 BOT i     0.54 % a month into i (BOT i is divide by twelve)\n"
                 "  200000 PV     the loan into PV\n"
                 "  PMT           solves the payment: 1,264.14 a month\n"
-                "Typed on the keyboard: 30bn 6.5bi 200000v p\n");
+                "Typed on the keyboard: 30bn 6.5bi 200000v p\n\n"
+                "Which way the money goes: the PV, PMT and i keys solve with PV and PMT as "
+                "amounts and FV with its sign. PV is money received now and the payments are "
+                "paid; a positive FV is paid with the payments, a negative FV is received against "
+                "them. A balloon "
+                "loan of 200,000 over 60 months at 0.5 % a month, with 100,000 still to pay at "
+                "the end, so FV is 100000:\n"
+                "  60 n  0.5 i  200000 PV  100000 FV\n"
+                "  PMT           solves the payment: -2,433.28 a month\n"
+                "Typed on the keyboard: 60n .5i 200000v 100000f p\n"
+                "People coming from spreadsheets expect the other convention, where the sign "
+                "says which way the money goes, and type the balloon as -100000. Here that FV is "
+                "money received at the end, and PMT gives -5,299.84, the payment on 200,000 and "
+                "100,000 both received. View > Cash-Flow Diagram draws the flows as the keys "
+                "compute them.\n");
 }
 
 }  // namespace zelk

@@ -72,19 +72,29 @@ TEST_P(DiagramPainter, BothEndsNumberedAndNoTextOverAnother) {
   ASSERT_TRUE(m.valid);
   DiagramCanvas c;
   const Rect area{0, 0, k.width, 400};
-  drawDiagram(c, m, area);
-  const std::string last = std::to_string(static_cast<long>(k.n));
+  const DiagramGeometry g = drawDiagram(c, m, area);
+  const std::string last = commaNumbers().whole(static_cast<long long>(k.n));
   for (const std::string& label : {std::string("0"), last}) {
     const Rect* at = c.find(label);
     ASSERT_NE(at, nullptr) << "period " << label << " of n = " << k.n;
-    EXPECT_GE(at->left, area.left);
-    EXPECT_LE(at->right, area.right) << label;
   }
-  // No text covers another: the rate, the amounts, the period numbers.
-  for (size_t a = 0; a < c.texts.size(); ++a)
+  // No text covers another (the lines above the diagram, the rate, the
+  // amounts, the period numbers, the count of the payments left out) or an
+  // arrow, and every text stands whole inside the area.
+  for (size_t a = 0; a < c.texts.size(); ++a) {
+    const auto& [text, at] = c.texts[a];
+    EXPECT_GE(at.left, area.left) << text;
+    EXPECT_LE(at.right, area.right) << text;
     for (size_t b = a + 1; b < c.texts.size(); ++b)
-      EXPECT_FALSE(overlap(c.texts[a].second, c.texts[b].second))
-          << c.texts[a].first << " over " << c.texts[b].first;
+      EXPECT_FALSE(overlap(at, c.texts[b].second)) << text << " over " << c.texts[b].first;
+    for (size_t k = 0; k < g.arrowX.size(); ++k) {
+      // The point is 9 pixels wide; the strokes across a broken shaft 14.
+      const int half = m.arrows[k].broken ? 7 : 4;
+      const Rect arrow{g.arrowX[k] - half, std::min(g.arrowTip[k], g.axisY), g.arrowX[k] + half + 1,
+                       std::max(g.arrowTip[k], g.axisY) + 1};
+      EXPECT_FALSE(overlap(at, arrow)) << text << " over arrow " << k;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         DiagramCase{"MillionPeriodsWide", 1000000, 200000, -1100, 0, false, 1080},
         DiagramCase{"MillionPeriodsNarrow", 1000000, 200000, -1100, 0, false, 360},
         DiagramCase{"MillionPeriodsBegWithBalloon", 1000000, 200000, -1100, -300, true, 400},
-        DiagramCase{"MillionPeriodsSaving", 1000000, 0, -1, 5e6, false, 600}),
+        DiagramCase{"MillionPeriodsSaving", 1000000, 0, -1, 5e6, false, 600},
+        // Every sign typed turned: three lines of caption to wrap.
+        DiagramCase{"SignsTurnedNarrow", 360, -200000, 1264.14, 5000, true, 360},
+        DiagramCase{"SignsTurnedMillionNarrow", 1000000, -200000, 1100, 300, true, 360}),
     ByRowName());
 
 TEST_F(CalcTest, EveryArrowHasAPointNineWideAtItsTip) {

@@ -12,6 +12,7 @@
 
 #include "engine/calculator.h"
 #include "ui/qt/calculator/calculator_document.h"
+#include "ui/qt/money/locale_numbers.h"
 
 namespace zelk {
 
@@ -25,7 +26,8 @@ constexpr int kMinHeight = 200;
 // Between the calculator and the diagram.
 constexpr int kGap = 8;
 
-// The choices in the order the menu offers them; none is the automatic one.
+// The choices in the order the menu offers them; none is the automatic one,
+// as the TVM keys compute.
 const std::array<std::optional<DiagramReading>, 4> kReadings{
     std::nullopt, DiagramReading::AsTyped, DiagramReading::Loan, DiagramReading::Savings};
 
@@ -56,7 +58,7 @@ void DiagramView::refresh() {
     setZoomFactor(doc_.zoom());
     setMinimumSize(qRound(kMinWidth * zoom()), qRound(kMinHeight * zoom()));
   }
-  model_ = diagramFromRegisters(doc_.calculator(), chosen_);
+  model_ = diagramFromRegisters(doc_.calculator(), chosen_, localeNumbers());
   setAccessibleDescription(QString::fromStdString(describeDiagram(model_)));
   render();
 }
@@ -70,7 +72,7 @@ void DiagramView::setReading(std::optional<DiagramReading> reading) {
 void DiagramView::drawPicture() {
   const QSize client = clientSize();
   drawOnFramebuffer([&](Canvas& c) {
-    geometry_ = drawDiagram(c, model_, {0, 0, client.width(), client.height()});
+    geometry_ = drawDiagram(c, model_, {0, 0, client.width(), client.height()}, localeNumbers());
   });
 }
 

@@ -20,6 +20,10 @@ const char* const kReasons[] = {
     QT_TRANSLATE_NOOP("FinanceReason", "PV does not hold a balance greater than 0"),
     QT_TRANSLATE_NOOP("FinanceReason", "PMT holds no payment"),
     QT_TRANSLATE_NOOP("FinanceReason", "i is not a number"),
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "PMT does not cover the interest on the balance in PV, so it is never paid"),
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "the balance in PV takes more than 1,000,000 payments to pay"),
     // Cash flows and their results
     QT_TRANSLATE_NOOP("FinanceReason", "the result is too large for a double"),
     QT_TRANSLATE_NOOP("FinanceReason", "there are no cash flows"),

@@ -3,6 +3,8 @@
 // for each schedule and size.
 #include "ui/qt/money/schedule_chart.h"
 
+#include "ui/qt/money/locale_numbers.h"
+
 namespace zelk {
 
 ScheduleChart::ScheduleChart(QWidget* parent) : FramebufferWidget(parent) {
@@ -23,7 +25,9 @@ void ScheduleChart::render() {
 }
 
 void ScheduleChart::drawPicture() {
-  drawOnFramebuffer([this](Canvas& c) { drawScheduleChart(c, schedule_, width(), height()); });
+  drawOnFramebuffer([this](Canvas& c) {
+    plot_ = drawScheduleChart(c, schedule_, width(), height(), localeNumbers());
+  });
 }
 
 }  // namespace zelk

@@ -23,7 +23,7 @@ class ScheduleChart final : public FramebufferWidget {
   // The schedule to draw (or none); it must outlive its use here.
   void setSchedule(const AmortizationSchedule* schedule);
   // The plot's area in the widget's pixels.
-  Rect plotArea() const { return scheduleChartPlotArea(width(), height()); }
+  Rect plotArea() const { return plot_; }
 
  protected:
   QSize clientSize() const override { return size(); }
@@ -35,6 +35,7 @@ class ScheduleChart final : public FramebufferWidget {
   void render();
 
   const AmortizationSchedule* schedule_ = nullptr;
+  Rect plot_{};
 };
 
 }  // namespace zelk

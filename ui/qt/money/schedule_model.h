@@ -19,8 +19,9 @@ class ScheduleModel final : public QAbstractTableModel {
 
  public:
   enum Column { Period, Payment, Interest, Principal, Balance, CumulativeInterest, ColumnCount };
-  // PaidOffRole is true on the row where the balance first falls to 0 or below.
-  enum Role { PaidOffRole = Qt::UserRole + 1, SubtotalRole };
+  // PaidOffRole is true on the row where the balance first falls to 0 or
+  // below; AmortizedRole on the payments AMORT took earlier.
+  enum Role { PaidOffRole = Qt::UserRole + 1, SubtotalRole, AmortizedRole };
   static constexpr long kPeriodsPerYear = 12;
   // A multiple of a year, so a year's subtotal comes from one block.
   static constexpr long kBlockRows = 64 * kPeriodsPerYear;
@@ -35,17 +36,19 @@ class ScheduleModel final : public QAbstractTableModel {
 
   // What a table row holds: one period, or the subtotal of year `number`
   // (payment, interest and principal summed; balance and cumulative
-  // interest as at the year's end).
+  // interest as at the year's end). Years count payments 1 to 12, 13 to
+  // 24, ..., also when the table starts after the first.
   struct Entry {
     bool subtotal = false;
     long number = 0;
     ScheduleRow values;
   };
   Entry entry(int row) const;
+  // The table row of payment `period`, or of the nearest payment in the table.
   int rowOfPeriod(long period) const;
-  // Rows as tab-separated text with a header line, money as plain
-  // decimals in cents as the CSV writes it, for pasting into a spreadsheet;
-  // in English like the CSV, whatever the window's language.
+  // Rows as tab-separated text with a header line, as the window shows
+  // them but for the money: plain decimals in cents with no group
+  // separators, in the user's locale, for pasting into a spreadsheet.
   QString tabSeparated(QList<int> rows) const;
   // Blocks computed so far, to show that rows come on demand.
   long blocksComputed() const { return blocksComputed_; }
@@ -56,7 +59,11 @@ class ScheduleModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  const ScheduleRow& periodRow(long period) const;
+  // Row `index` of the schedule, 1 to its periods().
+  const ScheduleRow& scheduleRow(long index) const;
+  // Payments of year `year` (0 is payments 1 to 12) in the table.
+  long firstInYear(long year) const;
+  long countInYear(long year) const;
   // `v` as the table shows it, at the display's decimals.
   double asShown(double v) const;
   QString number(double v) const;

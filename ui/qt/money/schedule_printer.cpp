@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/qt/money/schedule_model.h"
+#include "ui/qt/platform/locale_number.h"
 
 namespace zelk {
 
@@ -37,7 +38,7 @@ int printSchedule(QPrinter& printer, const ScheduleModel& model, const QList<int
   // narrower; all six fill the page's width.
   const qreal gap = fm.averageCharWidth() * 2;
   const qreal periodWidth = fm.horizontalAdvance(
-      QCoreApplication::translate("ScheduleModel", "%1 paid off").arg(QStringLiteral("1,000,000")));
+      QCoreApplication::translate("ScheduleModel", "%1 paid off").arg(localeWhole(1000000)));
   const qreal rest = (page.width() - periodWidth - gap * 5) / (ScheduleModel::ColumnCount - 1);
   auto columnLeft = [&](int c) {
     return c == 0 ? 0.0 : periodWidth + gap + (c - 1) * (rest + gap);

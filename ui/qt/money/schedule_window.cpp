@@ -24,7 +24,6 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "engine/display.h"
 #include "finance/amortization_schedule.h"
 #include "ui/files/atomic_file.h"
 #include "ui/money/schedule_csv.h"
@@ -33,20 +32,19 @@
 #include "ui/qt/money/schedule_chart.h"
 #include "ui/qt/money/schedule_model.h"
 #include "ui/qt/money/schedule_printer.h"
+#include "ui/qt/platform/locale_number.h"
 #include "ui/qt/platform/user_message.h"
 #include "ui/qt/platform/window_placement.h"
-#include "ui/text/grouped_number.h"
 
 namespace zelk {
 
 namespace {
 
-QString shown(const Calculator& calc, double v) {
-  return QString::fromStdString(groupedNumber(formatForDisplay(calc, v)));
-}
-
 // Rows written to the file at a time.
 constexpr long kCsvChunk = 4096;
+
+// Room beside a cell's text: the view's margins and a little air.
+constexpr int kCellPadding = 24;
 
 }  // namespace
 
@@ -61,7 +59,7 @@ ScheduleWindow::ScheduleWindow(CalculatorDocument& doc, QWidget* parent)
   chart_ = new ScheduleChart(this);
   layout->addWidget(chart_);
   buildCopyKey();
-  resize(760, 640);
+  resize(std::max(760, widthShowingEveryColumn()), 640);
 
   doc.addChangeObserver(this, [this] {
     if (isVisible()) follow();
@@ -128,6 +126,9 @@ QTableView* ScheduleWindow::buildTable() {
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setAlternatingRowColors(true);
   table_->setWordWrap(false);
+  // Sideways by pixels: by whole columns a window a little too narrow
+  // would have only one step to take.
+  table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // Every row the same height: the view then never asks a million rows
   // for their size.
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -147,21 +148,37 @@ void ScheduleWindow::buildCopyKey() {
   connect(copyKey, &QAction::triggered, this, [this] { copySelection(); });
 }
 
-void ScheduleWindow::fitColumns() {
-  // Each column as wide as its heading and the widest amount a row may
-  // hold, the last taking what is left; a narrow window scrolls sideways
-  // rather than cutting the headings. Measured from the fonts, never from
-  // the rows, of which there may be a million.
+int ScheduleWindow::fitColumns() {
+  // Each column as wide as its heading and the widest text a row may hold,
+  // in the bold of the subtotals and the paid-off row, the last taking what
+  // is left; a narrow window scrolls sideways rather than cutting the
+  // headings. Measured from the fonts, never from the rows, of which there
+  // may be a million.
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setStretchLastSection(true);
-  const QFontMetrics cells = table_->fontMetrics();
+  QFont bold = table_->font();
+  bold.setBold(true);
+  const QFontMetrics cells(bold);
   const QFontMetrics heads = header->fontMetrics();
-  const int amount = cells.horizontalAdvance(QStringLiteral("-999,999,999.99"));
+  const int amount = cells.horizontalAdvance(localeFixed(-999999999.99, 2));
+  const int period = cells.horizontalAdvance(
+      ScheduleModel::tr("%1 paid off").arg(localeWhole(AmortizationSchedule::kMaxPeriods)));
+  int total = 0;
   for (int c = 0; c < ScheduleModel::ColumnCount; ++c) {
     const QString title = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    header->resizeSection(c, std::max(heads.horizontalAdvance(title), amount) + 24);
+    const int widest = c == ScheduleModel::Period ? period : amount;
+    const int width = std::max(heads.horizontalAdvance(title), widest) + kCellPadding;
+    header->resizeSection(c, width);
+    total += width;
   }
+  return total;
+}
+
+int ScheduleWindow::widthShowingEveryColumn() {
+  const QMargins around = layout()->contentsMargins();
+  return fitColumns() + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth() +
+         around.left() + around.right();
 }
 
 void ScheduleWindow::reload() {
@@ -190,32 +207,69 @@ void ScheduleWindow::load() {
     title_ = tr("No schedule");
     lines << tr("No schedule yet: %1.").arg(financeReason(why).toHtmlEscaped());
   } else {
-    const double rate = calc.regs.gFinRegs[Reg_I].gRegister;
-    const double pmt = calc.regs.gFinRegs[Reg_PMT].gRegister;
-    const double pv = calc.regs.gFinRegs[Reg_PV].gRegister;
-    title_ = (s->periods() == 1 ? tr("%1 payment of %2 on a balance of %3 at %4 % per period")
-                                : tr("%1 payments of %2 on a balance of %3 at %4 % per period"))
-                 .arg(QString::fromStdString(groupedNumber(std::to_string(s->periods()))),
-                      shown(calc, std::fabs(pmt)), shown(calc, pv),
-                      QString::number(rate, 'f', calc.display.wDecPlaces));
-    lines << title_.toHtmlEscaped() + QLatin1Char('.');
-    if (s->beginMode()) {
-      lines << tr(
-          "<b>Payments at the beginning of each period (BEG):</b> the first payment reduces the "
-          "balance before any interest. The AMORT key itself treats each payment as falling at "
-          "the end of its period.");
-    }
-    if (const long paid = s->firstRowPaidOff(); paid > 0) {
-      lines << tr("The balance first falls to 0 or below in "
-                  "<a href=\"#paid-off\">period %1</a> (marked).")
-                   .arg(paid);
-    }
+    lines = describeSchedule(*s, calc);
   }
   note_->setText(lines.join(QStringLiteral("<br>")));
   model_->setSchedule(std::move(s), calc.display.wDecPlaces);
   chart_->setSchedule(model_->schedule());
   chart_->setVisible(model_->schedule() != nullptr);
   fitColumns();  // a new model gives the header its default widths
+}
+
+QStringList ScheduleWindow::describeSchedule(const AmortizationSchedule& s,
+                                             const Calculator& calc) {
+  const int decimals = calc.display.wDecPlaces;
+  const double rate = calc.regs.gFinRegs[Reg_I].gRegister;
+  title_ = (s.periods() == 1 ? tr("%1 payment of %2 on a balance of %3 at %4 % per period")
+                             : tr("%1 payments of %2 on a balance of %3 at %4 % per period"))
+               .arg(localeWhole(s.periods()), localeFixed(s.payment(), decimals),
+                    localeFixed(s.startBalance(), decimals), localeFixed(rate, decimals));
+  QStringList lines;
+  lines << title_.toHtmlEscaped() + QLatin1Char('.');
+  if (s.beginMode()) {
+    lines << tr(
+        "<b>Payments at the beginning of each period (BEG):</b> the first payment reduces the "
+        "balance before any interest. The AMORT key itself treats each payment as falling at "
+        "the end of its period.");
+  }
+  if (const long earlier = s.amortizedEarlier(); earlier > 0) {
+    const QString count = localeWhole(earlier);
+    if (s.firstPeriod() == 1) {
+      lines << (earlier == 1 ? tr("Payment 1 was amortized earlier with AMORT and is shown in "
+                                  "grey; the rows after it go on from the balance AMORT left in "
+                                  "PV until it is paid.")
+                             : tr("Payments 1–%1 were amortized earlier with AMORT and are shown "
+                                  "in grey; the rows after them go on from the balance AMORT "
+                                  "left in PV until it is paid.")
+                                   .arg(count));
+    } else {
+      lines << (earlier == 1 ? tr("Payment 1 was amortized earlier with AMORT; the table starts "
+                                  "with payment 2 on the balance AMORT left in PV and goes on "
+                                  "until it is paid.")
+                             : tr("Payments 1–%1 were amortized earlier with AMORT; the table "
+                                  "starts with payment %2 on the balance AMORT left in PV and "
+                                  "goes on until it is paid.")
+                                   .arg(count, localeWhole(s.firstPeriod())));
+    }
+  } else if (s.endsWhenPaid()) {
+    lines << tr("The balance is paid with payment %1, before the %2 payments in n: the table "
+                "ends there.")
+                 .arg(localeWhole(s.lastPeriod()),
+                      localeWhole(std::llround(calc.regs.gFinRegs[Reg_N].gRegister)));
+  }
+  if (s.endsWhenPaid()) {
+    const double last = s.row(s.periods()).payment;
+    if (last < s.payment()) {
+      lines << tr("The last payment is only what is still owed: %1.")
+                   .arg(localeFixed(last, decimals));
+    }
+  }
+  if (const long paid = s.firstRowPaidOff(); paid > 0) {
+    lines << tr("The balance first falls to 0 or below in "
+                "<a href=\"#paid-off\">period %1</a> (marked).")
+                 .arg(localeWhole(paid));
+  }
+  return lines;
 }
 
 QList<int> ScheduleWindow::selectedRows() const {

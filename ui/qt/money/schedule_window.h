@@ -21,8 +21,10 @@ class QTableView;
 
 namespace zelk {
 
+class AmortizationSchedule;
 class CalculatorDocument;
 class ScheduleChart;
+struct Calculator;
 class ScheduleModel;
 
 class ScheduleWindow final : public QWidget {
@@ -62,8 +64,12 @@ class ScheduleWindow final : public QWidget {
   void buildCopyKey();
   // The registers' schedule in the table, the note and the chart.
   void load();
-  // Column widths that show every heading whole.
-  void fitColumns();
+  // The note's lines on `s`, the first of them the title.
+  QStringList describeSchedule(const AmortizationSchedule& s, const Calculator& calc);
+  // Column widths that show every heading and cell whole; their sum.
+  int fitColumns();
+  // The window's width that shows every column whole.
+  int widthShowingEveryColumn();
 
   CalculatorDocument& doc_;
   // What the schedule was made from, compared bit for bit: a NaN in a

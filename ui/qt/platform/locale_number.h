@@ -15,4 +15,8 @@ QString localeFixed(double value, int decimals);
 // A whole count, grouped the locale's way ("1,000,000", "1.000.000").
 QString localeWhole(long long count);
 
+// As localeFixed, but with no group separators ("1264.14", "1264,14"): a
+// number for another program to read back, as rows on the clipboard.
+QString localePlain(double value, int decimals);
+
 }  // namespace zelk
