@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTranslator>
@@ -97,16 +98,31 @@ class MoneyFitTest : public QObject, ScheduleFixture {
     window()->groupByYear().setChecked(true);
     QTableView& table = window()->table();
     const QHeaderView* header = table.horizontalHeader();
-    // At the window's first size every column is in view, whole.
+    // The window opens whole on the screen. At its first size every column
+    // is in view, whole, unless the screen is too narrow for that: then the
+    // window spans the screen, and the scroll bar reaches the last column
+    // (below).
+    const QRect room = window()->screen()->availableGeometry();
+    QVERIFY(room.contains(window()->frameGeometry()));
     const int lastColumn = zelk::ScheduleModel::ColumnCount - 1;
-    QVERIFY2(header->sectionViewportPosition(lastColumn) + header->sectionSize(lastColumn) <=
-                 table.viewport()->width(),
-             qPrintable(QStringLiteral("%1 + %2 > %3")
-                            .arg(header->sectionViewportPosition(lastColumn))
-                            .arg(header->sectionSize(lastColumn))
-                            .arg(table.viewport()->width())));
+    const int columnsEnd =
+        header->sectionViewportPosition(lastColumn) + header->sectionSize(lastColumn);
+    if (columnsEnd > table.viewport()->width()) {
+      QVERIFY2(window()->frameGeometry().width() >= room.width() - 1,
+               qPrintable(
+                   QStringLiteral(
+                       "columns end at %1 in a view of %2, in a window %3 wide on a screen %4 wide")
+                       .arg(columnsEnd)
+                       .arg(table.viewport()->width())
+                       .arg(window()->frameGeometry().width())
+                       .arg(room.width())));
+    }
     expectCellsWhole("first rows");
-    table.scrollTo(model().index(model().rowOfPeriod(360), 0), QAbstractItemView::PositionAtBottom);
+    // Scrolled once the view has its scroll bars, which take from its height.
+    QCoreApplication::processEvents();
+    // The last year's subtotal is the last row.
+    table.scrollToBottom();
+    QCoreApplication::processEvents();
     QVERIFY(model()
                 .data(model().index(table.rowAt(table.viewport()->height() - 1), 0),
                       zelk::ScheduleModel::SubtotalRole)
