@@ -12,6 +12,7 @@
 #include "batch/batch_state.h"
 #include "batch/cash_flow_command.h"
 #include "batch/date_commands.h"
+#include "batch/rate_convert_command.h"
 #include "engine/calculator.h"
 #include "engine/mathlib.h"
 #include "finance/amortization_schedule.h"
@@ -266,6 +267,7 @@ int runBatch(int givenArgc, char** givenArgv) {
   const int argc = spread.argc();
   char** argv = spread.argv.data();
   if (zelk::wantsCashFlows(argc, argv)) return zelk::cashFlowMain(argc, argv);
+  if (zelk::wantsRateConvert(argc, argv)) return zelk::rateConvertMain(argc, argv);
   Options options;
   if (const std::optional<int> status = readOptions(argc, argv, options)) return *status;
 
