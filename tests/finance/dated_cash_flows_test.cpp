@@ -2,13 +2,14 @@
 // Dated cash flows: the spreadsheets' published XNPV and XIRR examples,
 // agreement with the periodic rows on steps of 365 days, rows in any
 // order, leap days, the payback date and the refusals.
+#include "finance/dated_cash_flows.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "finance/cash_flows.h"
-#include "finance/dated_cash_flows.h"
 
 namespace zelk::test {
 namespace {
@@ -86,8 +87,8 @@ TEST(DatedCashFlows, StepsOf365DaysAgreeWithPeriodicRows) {
       EXPECT_NEAR(got.rates[k], want.rates[k], 1e-10 * std::fabs(want.rates[k]) + 1e-12);
     }
   }
-  const InternalRates two = datedInternalRates(
-      {{start, -100}, {after(start, 365), 230}, {after(start, 730), -132}});
+  const InternalRates two =
+      datedInternalRates({{start, -100}, {after(start, 365), 230}, {after(start, 730), -132}});
   ASSERT_EQ(two.rates.size(), 2u);
   EXPECT_NEAR(two.rates[0], 10, 1e-10);
   EXPECT_NEAR(two.rates[1], 20, 1e-10);
