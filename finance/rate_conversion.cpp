@@ -27,13 +27,13 @@ std::string timesAYearProblem(double times, const std::string& what) {
 
 RateConversion convertRate(RateKind kind, double ratePercent, double compoundings,
                            std::optional<double> payments) {
-  if (std::string why = timesAYearProblem(compoundings, "compoundings a year"); !why.empty()) {
-    return {std::nullopt, why};
-  }
   if (payments) {
     if (std::string why = timesAYearProblem(*payments, "payments a year"); !why.empty()) {
       return {std::nullopt, why};
     }
+  }
+  if (std::string why = timesAYearProblem(compoundings, "compoundings a year"); !why.empty()) {
+    return {std::nullopt, why};
   }
   if (!std::isfinite(ratePercent)) return {std::nullopt, "the rate must be a finite number"};
   const long double m = compoundings;

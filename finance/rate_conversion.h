@@ -38,7 +38,8 @@ std::string timesAYearProblem(double times, const std::string& what);
 // with `compoundings` a year (also the basis of a nominal rate given), and
 // with `payments` the rate per payment period. Refused: a rate that is not
 // finite or is at or below -100 % effective (for a nominal rate: at or
-// below -100 m %), compoundings or payments as timesAYearProblem says, and
+// below -100 m %), payments and then compoundings as timesAYearProblem
+// says (payments first: a caller may take the compoundings from them), and
 // a figure too large for a double.
 RateConversion convertRate(RateKind kind, double ratePercent, double compoundings,
                            std::optional<double> payments);
