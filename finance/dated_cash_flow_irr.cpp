@@ -11,47 +11,16 @@
 #include "finance/cash_flow_roots.h"
 #include "finance/cash_flow_series.h"
 #include "finance/dated_cash_flows.h"
+#include "finance/day_powers.h"
 
 namespace zelk {
 
 namespace {
 
-using cashflow::decay;
+using cashflow::DayPowers;
 using cashflow::WeightedSum;
 
 constexpr long double kDaysPerYear = 365;
-
-// x^k for x = e^-perDay and every k below 2^22 days (more than the
-// calendar holds): k split into 7 + 7 + 8 bits, each part from a small
-// table built in long double, so a power costs two multiplications and
-// the tables a few hundred.
-template <class F>
-class DayPowers {
- public:
-  static constexpr int64_t kSpan = int64_t{1} << 22;
-
-  explicit DayPowers(long double perDay) {
-    fill(low_, kLow, decay(perDay));
-    fill(middle_, kLow, decay(perDay * kLow));
-    fill(high_, kHigh, decay(perDay * kLow * kLow));
-  }
-
-  F at(int64_t k) const { return low_[k & 127] * middle_[(k >> 7) & 127] * high_[k >> 14]; }
-
- private:
-  static constexpr int kLow = 128;
-  static constexpr int kHigh = 256;
-
-  static void fill(F* table, int size, long double base) {
-    long double power = 1;
-    for (int k = 0; k < size; ++k) {
-      table[k] = F(power);
-      power *= base;
-    }
-  }
-
-  F low_[kLow], middle_[kLow], high_[kHigh];
-};
 
 struct Term {
   int64_t day;  // from the earliest date that has a flow
@@ -70,36 +39,51 @@ class DatedNpvCurve : public cashflow::NpvCurve {
     const double scale = std::ldexp(1.0, -std::clamp(std::ilogb(largest), -1000, 1000));
     for (Term& t : terms_) t.amount *= scale;
     last_ = terms_.back().day;
+    for (auto t = terms_.rbegin(); t != terms_.rend(); ++t) {
+      backward_.push_back({last_ - t->day, t->amount});
+    }
   }
 
   WeightedSum<double> at(double g) const override { return sum<double>(g); }
   long double preciseValue(long double g) const override { return sum<long double>(g).value; }
 
   double years() const { return static_cast<double>(last_) / static_cast<double>(kDaysPerYear); }
+  std::size_t size() const { return terms_.size(); }
 
  private:
+  // Four partial sums side by side, so that the additions need not wait
+  // for one another; the rest of the terms are left out once their
+  // weights fall below the smallest normal number.
   template <class F>
   WeightedSum<F> sum(long double g) const {
     const DayPowers<F> powers(std::fabs(g) / kDaysPerYear);
-    WeightedSum<F> total;
-    const auto add = [&](const Term& t, int64_t day) {
-      const F weight = powers.at(day);
-      const F term = F(t.amount) * weight;
-      total.value += term;
-      total.magnitude += std::fabs(term);
-      return weight >= std::numeric_limits<F>::min();
-    };
-    if (g >= 0) {
-      for (auto t = terms_.begin(); t != terms_.end() && add(*t, t->day); ++t) {
+    const std::vector<Term>& terms = g >= 0 ? terms_ : backward_;
+    F value[4] = {0, 0, 0, 0}, magnitude[4] = {0, 0, 0, 0};
+    const std::size_t n = terms.size();
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+      F weight = 0;
+      for (std::size_t j = 0; j < 4; ++j) {
+        weight = powers.at(terms[k + j].day);
+        const F term = F(terms[k + j].amount) * weight;
+        value[j] += term;
+        magnitude[j] += std::fabs(term);
       }
-    } else {
-      for (auto t = terms_.rbegin(); t != terms_.rend() && add(*t, last_ - t->day); ++t) {
+      if (weight < std::numeric_limits<F>::min()) break;
+    }
+    if (k + 4 > n) {
+      for (; k < n; ++k) {
+        const F term = F(terms[k].amount) * powers.at(terms[k].day);
+        value[0] += term;
+        magnitude[0] += std::fabs(term);
       }
     }
-    return total;
+    return {(value[0] + value[1]) + (value[2] + value[3]),
+            (magnitude[0] + magnitude[1]) + (magnitude[2] + magnitude[3])};
   }
 
-  std::vector<Term> terms_;
+  std::vector<Term> terms_;     // days from the earliest date, ascending
+  std::vector<Term> backward_;  // days to the latest date, ascending
   int64_t last_ = 0;
 };
 
@@ -134,7 +118,7 @@ InternalRates datedInternalRates(const std::vector<DatedCashFlow>& rows) {
   }
   if (changes == 0) return {{}, "the flows of each date, added up, are all of one sign"};
   const DatedNpvCurve npv(std::move(terms));
-  return cashflow::findInternalRates(npv, byDay.size(), npv.years(), changes);
+  return cashflow::findInternalRates(npv, npv.size(), npv.years(), changes);
 }
 
 }  // namespace zelk

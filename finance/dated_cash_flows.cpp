@@ -9,28 +9,50 @@
 #include <limits>
 #include <numeric>
 
+#include "finance/day_powers.h"
+
 namespace zelk {
 
 namespace {
 
 constexpr char kTooLarge[] = "the result is too large for a double";
 constexpr long double kDaysPerYear = 365;
-// Beyond this exponent e^x leaves long double, so the term leaves double.
-constexpr long double kLargestExponent = 11000;
 
 std::string inputProblem(const std::vector<DatedCashFlow>& rows, double ratePercent) {
   std::string why = datedCashFlowsProblem(rows);
   return why.empty() ? cashFlowRateProblem(ratePercent) : why;
 }
 
-// The discount factor e^(-growth d/365) of a flow d days after the
-// reference, or nothing when it lies outside long double.
-std::optional<long double> discount(long double growth, int64_t days) {
-  const long double exponent = -growth * static_cast<long double>(days) / kDaysPerYear;
-  if (exponent > kLargestExponent) return std::nullopt;
-  if (exponent < -kLargestExponent) return 0.0L;
-  return std::exp(exponent);
-}
+// The flows' discount factors e^(-growth d/365), d the days after the
+// first row's date, as e^shift times a weight of at most 1: the weights
+// are taken from the earliest date for a positive growth and from the
+// latest for a negative one, and the shift carries the rest, so that
+// nothing overflows on its way to a result that fits.
+class DatedDiscount {
+ public:
+  DatedDiscount(const std::vector<DatedCashFlow>& rows, long double growth)
+      : powers_(std::fabs(growth) / kDaysPerYear) {
+    days_.reserve(rows.size());
+    for (const DatedCashFlow& row : rows) days_.push_back(daysBetween(rows[0].date, row.date));
+    const auto [lo, hi] = std::minmax_element(days_.begin(), days_.end());
+    from_ = growth >= 0 ? *lo : *hi;
+    shift_ = -growth * static_cast<long double>(from_) / kDaysPerYear;
+  }
+
+  // Row j's weight: its factor divided by e^shift.
+  long double weight(std::size_t j) const {
+    const int64_t k = days_[j] - from_;
+    return powers_.at(k < 0 ? -k : k);
+  }
+  int64_t days(std::size_t j) const { return days_[j]; }
+  long double shift() const { return shift_; }
+
+ private:
+  cashflow::DayPowers<long double> powers_;
+  std::vector<int64_t> days_;
+  int64_t from_ = 0;
+  long double shift_ = 0;
+};
 
 }  // namespace
 
@@ -51,13 +73,16 @@ std::string datedCashFlowsProblem(const std::vector<DatedCashFlow>& rows) {
 CashFlowValue datedNetPresentValue(const std::vector<DatedCashFlow>& rows, double ratePercent) {
   const std::string why = inputProblem(rows, ratePercent);
   if (!why.empty()) return {std::nullopt, why};
-  const long double growth = std::log1p(static_cast<long double>(ratePercent) / 100);
+  const DatedDiscount discount(rows, std::log1p(static_cast<long double>(ratePercent) / 100));
   long double sum = 0;
-  for (const DatedCashFlow& row : rows) {
-    if (row.amount == 0) continue;
-    const auto factor = discount(growth, daysBetween(rows[0].date, row.date));
-    if (!factor) return {std::nullopt, kTooLarge};
-    sum += row.amount * *factor;
+  for (std::size_t j = 0; j < rows.size(); ++j) sum += rows[j].amount * discount.weight(j);
+  // sum * e^shift, by its logarithm where e^shift alone would overflow.
+  if (sum != 0 && discount.shift() != 0) {
+    const long double logMagnitude = std::log(std::fabs(sum)) + discount.shift();
+    if (logMagnitude > std::log(static_cast<long double>(std::numeric_limits<double>::max()))) {
+      return {std::nullopt, kTooLarge};
+    }
+    sum = logMagnitude < -11000 ? 0 : std::copysign(std::exp(logMagnitude), sum);
   }
   if (!std::isfinite(sum) || std::fabs(sum) > std::numeric_limits<double>::max()) {
     return {std::nullopt, kTooLarge};
@@ -68,24 +93,20 @@ CashFlowValue datedNetPresentValue(const std::vector<DatedCashFlow>& rows, doubl
 DatedPayback datedDiscountedPayback(const std::vector<DatedCashFlow>& rows, double ratePercent) {
   const std::string why = inputProblem(rows, ratePercent);
   if (!why.empty()) return {std::nullopt, why};
-  const long double growth = std::log1p(static_cast<long double>(ratePercent) / 100);
-  std::vector<int64_t> days(rows.size());
-  for (std::size_t j = 0; j < rows.size(); ++j) days[j] = daysBetween(rows[0].date, rows[j].date);
+  // Only the sign of the running sum counts, so it is kept without e^shift.
+  const DatedDiscount discount(rows, std::log1p(static_cast<long double>(ratePercent) / 100));
   std::vector<std::size_t> order(rows.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return days[a] < days[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return discount.days(a) < discount.days(b);
+  });
   long double running = 0;
   bool below = false;  // the sum after the date before
   for (std::size_t k = 0; k < order.size();) {
-    const int64_t day = days[order[k]];
     const std::size_t dateRow = order[k];
-    for (; k < order.size() && days[order[k]] == day; ++k) {
-      const double amount = rows[order[k]].amount;
-      if (amount == 0) continue;
-      const auto factor = discount(growth, day);
-      if (!factor) return {std::nullopt, kTooLarge};
-      running += amount * *factor;
+    const int64_t day = discount.days(dateRow);
+    for (; k < order.size() && discount.days(order[k]) == day; ++k) {
+      running += rows[order[k]].amount * discount.weight(order[k]);
     }
     if (below && running >= 0) return {rows[dateRow].date, ""};
     below = running < 0;

@@ -222,8 +222,11 @@ TEST(DatedCashFlows, RefusalsSayWhy) {
     const CashFlowValue npv = datedNetPresentValue(c.rows, c.rate);
     EXPECT_EQ(npv.why, c.npvWhy) << c.name;
     EXPECT_EQ(npv.value.has_value(), *c.npvWhy == '\0') << c.name;
+    // The payback needs only the sign of the running sum, which is never
+    // too large: it refuses only what the rows and the rate cannot be.
+    const std::string tooLarge = "the result is too large for a double";
     const DatedPayback payback = datedDiscountedPayback(c.rows, c.rate);
-    EXPECT_EQ(payback.error, c.npvWhy) << c.name;
+    EXPECT_EQ(payback.error, c.npvWhy == tooLarge ? "" : c.npvWhy) << c.name;
     if (*c.irrWhy == '\0') continue;
     const InternalRates irr = datedInternalRates(c.rows);
     EXPECT_TRUE(irr.rates.empty()) << c.name;
