@@ -110,6 +110,8 @@ TEST(DatedCashFlows, RowsInAnyOrder) {
   const Flows earlier = {{{2021, 1, 1}, 110}, {{2020, 1, 1}, -100}};
   EXPECT_NEAR(*datedNetPresentValue(earlier, 10).value, 110 - 100 * std::pow(1.1, 366.0 / 365),
               1e-10);
+  EXPECT_NEAR(*datedNetPresentValue(earlier, -30).value, 110 - 100 * std::pow(0.7, 366.0 / 365),
+              1e-10);
   // The rate does not depend on which date is the reference.
   const InternalRates rates = datedInternalRates(earlier);
   ASSERT_EQ(rates.rates.size(), 1u) << rates.why;
@@ -232,6 +234,30 @@ TEST(DatedCashFlows, RefusalsSayWhy) {
     EXPECT_TRUE(irr.rates.empty()) << c.name;
     EXPECT_EQ(irr.why, c.irrWhy) << c.name;
   }
+}
+
+// The largest input: an outlay, then 9,999 daily receipts of 1 priced at
+// 8 % a year, listed latest first.
+TEST(DatedCashFlows, TenThousandRows) {
+  const Date start{1995, 7, 1};
+  long double price = 0;
+  Flows rows{{start, 0}};
+  for (int64_t k = kMaxCashFlowRows - 1; k >= 1; --k) {
+    rows.push_back({after(start, k), 1});
+    price += std::pow(1.08L, -static_cast<long double>(k) / 365);
+  }
+  rows[0].amount = -static_cast<double>(price);
+  EXPECT_NEAR(*datedNetPresentValue(rows, 8).value, 0, 1e-9);
+  EXPECT_NEAR(*datedNetPresentValue(rows, 0).value, kMaxCashFlowRows - 1 + rows[0].amount, 1e-6);
+  const InternalRates irr = datedInternalRates(rows);
+  ASSERT_EQ(irr.rates.size(), 1u) << irr.why;
+  EXPECT_NEAR(irr.rates[0], 8, 1e-11);
+  // Paid back in the last months a little under 8 %, never a little over.
+  const DatedPayback payback = datedDiscountedPayback(rows, 7.99);
+  ASSERT_TRUE(payback.date);
+  EXPECT_GT(daysBetween(start, *payback.date), 9900);
+  EXPECT_LT(daysBetween(start, *payback.date), kMaxCashFlowRows);
+  EXPECT_FALSE(datedDiscountedPayback(rows, 8.01).date);
 }
 
 // The sign of the NPV at the rate whose 1 + r is `growth`, summed term by
