@@ -10,7 +10,7 @@
 namespace zelk::cashflow {
 
 // x^k for every k below 2^22 days (more than the calendar's 3.07 million):
-// k split into 7 + 7 + 8 bits, each part from a table built in long double
+// k split into 7 + 7 + 8 bits, each piece from a table built in long double
 // by repeated multiplication, so a power costs two multiplications and the
 // tables a few hundred, and every entry is within a few hundred roundings
 // of long double of the exact power.
