@@ -31,12 +31,14 @@ SpreadArguments spreadJoinedValues(int argc, char** argv) {
       continue;
     }
     if (isOneOf(name,
-                {"--state", "--cash-flows", "--rate", "--reinvest-rate", "--days", "--date-add"})) {
+                {"--state", "--cash-flows", "--rate", "--reinvest-rate", "--days", "--date-add",
+                 "--nominal", "--compounding", "--effective", "--continuous", "--payments"})) {
       spread.words.emplace_back(name);
       spread.words.emplace_back(arg.substr(equals + 1));
     } else {
-      if (spread.error.empty() && isOneOf(name, {"--json", "--display", "--schedule", "--help",
-                                                 "--keys", "--keys-roff", "--version"}))
+      if (spread.error.empty() &&
+          isOneOf(name, {"--json", "--display", "--schedule", "--help", "--keys", "--keys-roff",
+                         "--version", "--rate-convert"}))
         spread.error = std::string(name) + " takes no value";
       spread.words.emplace_back(arg);
     }

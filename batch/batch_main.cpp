@@ -12,6 +12,7 @@
 #include "batch/batch_state.h"
 #include "batch/cash_flow_command.h"
 #include "batch/date_commands.h"
+#include "batch/rate_convert_command.h"
 #include "engine/calculator.h"
 #include "engine/mathlib.h"
 #include "finance/amortization_schedule.h"
@@ -32,6 +33,8 @@ constexpr char kUsage[] =
     "       zelk-batch [--json] --days DATE1 DATE2\n"
     "       zelk-batch [--json] --date-add DATE N\n"
     "       zelk-batch --cash-flows FILE [--rate R] [--reinvest-rate R2] [--json]\n"
+    "       zelk-batch --rate-convert (--nominal R --compounding M | --effective R |\n"
+    "                  --continuous R) [--compounding M] [--payments P] [--json]\n"
     "Presses each character of KEYS on the Zelk RPN financial calculator and\n"
     "prints the tape. Without KEYS the keys are read from standard input.\n"
     "\n"
@@ -54,7 +57,19 @@ constexpr char kUsage[] =
     "  --cash-flows FILE  print the IRR of the cash flows in FILE (- for\n"
     "             standard input), one row a line: AMOUNT or AMOUNT,COUNT, the\n"
     "             first row CF0; with --rate R (percent per period) also NPV,\n"
-    "             NFV, MIRR (reinvesting at R2, or R) and the discounted payback\n"
+    "             NFV, MIRR (reinvesting at R2, or R) and the discounted payback;\n"
+    "             rows YYYY-MM-DD,AMOUNT make a dated file: R is then % a year,\n"
+    "             NPV is on the first row's date (XNPV), the IRRs are a year\n"
+    "             (XIRR), PAYBACK is a date, and there is no NFV or MIRR\n"
+    "  --rate-convert  print one rate as nominal (M compoundings a year),\n"
+    "             effective and continuous % a year, and with --payments P the\n"
+    "             rate per payment period (i for the TVM keys); without\n"
+    "             --compounding the nominal rate compounds P times a year, or once\n"
+    "             a year without --payments\n"
+    "  --nominal R, --effective R, --continuous R  the rate to convert, in\n"
+    "             % a year (nominal needs --compounding M)\n"
+    "  --compounding M, --payments P  compoundings and payments a year:\n"
+    "             whole numbers from 1\n"
     "  --keys     print every key: its plain, TOP and BOT functions and the\n"
     "             character that presses it\n"
     "  --keys-roff  the same as a man page section body (roff)\n"
@@ -62,7 +77,7 @@ constexpr char kUsage[] =
     "  --version  show the version\n"
     "\n"
     "An option that takes a value also takes it joined: --state=FILE,\n"
-    "--rate=5, --days=DATE1 DATE2.\n"
+    "--rate=5, --days=DATE1 DATE2, --nominal=6.\n"
     "\n"
     "Dates are written YYYY-MM-DD, from 1582-10-15 to 9999-12-31.\n"
     "\n"
@@ -72,7 +87,8 @@ constexpr char kUsage[] =
     "     printed, then the error's number and reason on standard error),\n"
     "     or the output could not be written\n"
     "  2  a bad option, a bad state file, a character that presses no key,\n"
-    "     no loan for --schedule, or a bad date or number of days\n"
+    "     no loan for --schedule, a bad date or number of days, or a rate\n"
+    "     that --rate-convert cannot convert\n"
     "  3  the state file is still in use by another Zelk (the window or\n"
     "     zelk-batch) after two seconds; nothing was done\n";
 
@@ -266,6 +282,7 @@ int runBatch(int givenArgc, char** givenArgv) {
   const int argc = spread.argc();
   char** argv = spread.argv.data();
   if (zelk::wantsCashFlows(argc, argv)) return zelk::cashFlowMain(argc, argv);
+  if (zelk::wantsRateConvert(argc, argv)) return zelk::rateConvertMain(argc, argv);
   Options options;
   if (const std::optional<int> status = readOptions(argc, argv, options)) return *status;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The cash-flow command: its options, reading the file, and the results
-// as text lines or one JSON object.
+// The cash-flow command: its options, reading the file (periodic or dated
+// rows), and the results as text lines or one JSON object.
 #include "batch/cash_flow_command.h"
 
 #include <cerrno>
@@ -11,6 +11,7 @@
 #include "engine/mathlib.h"
 #include "finance/cash_flow_file.h"
 #include "finance/cash_flows.h"
+#include "finance/dated_cash_flows.h"
 #include "ui/text/json_text.h"
 
 namespace zelk {
@@ -28,7 +29,9 @@ std::optional<double> readRate(const char* text) {
   return rate;
 }
 
-bool readRows(const CashFlowOptions& options, std::vector<CashFlowRow>& rows, std::string& error) {
+// The rows of the file: periodic ones in `rows`, or dated ones in `dated`.
+bool readRows(const CashFlowOptions& options, std::vector<CashFlowRow>& rows,
+              std::vector<DatedCashFlow>& dated, std::string& error) {
   const bool standardInput = options.file == "-";
   const std::string name = standardInput ? "standard input" : options.file;
   std::FILE* in = standardInput ? stdin : std::fopen(options.file.c_str(), "rb");
@@ -36,7 +39,7 @@ bool readRows(const CashFlowOptions& options, std::vector<CashFlowRow>& rows, st
     error = "cannot read " + name + ": " + std::strerror(errno);
     return false;
   }
-  CashFlowFileReader reader;
+  CashFlowFileReader reader(CashFlowDates::Read);
   char chunk[65536];
   std::size_t got;
   bool good = true;
@@ -52,6 +55,7 @@ bool readRows(const CashFlowOptions& options, std::vector<CashFlowRow>& rows, st
     return false;
   }
   rows = reader.rows();
+  dated = reader.datedRows();
   return true;
 }
 
@@ -60,6 +64,45 @@ std::string textValue(const CashFlowValue& v) {
 }
 
 std::string jsonValue(const CashFlowValue& v) { return v.value ? jsonNumber(*v.value) : "null"; }
+
+// The rates as text after "IRR" and as a JSON array.
+void describeRates(const InternalRates& irr, std::string& text, std::string& json) {
+  for (double rate : irr.rates) {
+    text += " " + shortestNumber(rate);
+    json += (json.empty() ? "" : ", ") + jsonNumber(rate);
+  }
+  if (irr.rates.empty()) text = " none: " + irr.why;
+  json = "[" + json + "]";
+}
+
+// Dated flows: NPV on the first row's date, the IRRs a year, MIRR (never
+// a number) and the payback date.
+int runDated(const CashFlowOptions& options, const std::vector<DatedCashFlow>& rows,
+             std::FILE* out) {
+  std::string irrText, irrJson;
+  describeRates(datedInternalRates(rows), irrText, irrJson);
+  if (!options.rate) {
+    if (options.json) {
+      std::fprintf(out, "{\"irr\": %s}\n", irrJson.c_str());
+    } else {
+      std::fprintf(out, "IRR%s\n", irrText.c_str());
+    }
+    return 0;
+  }
+  const CashFlowValue npv = datedNetPresentValue(rows, *options.rate);
+  const DatedPayback payback = datedDiscountedPayback(rows, *options.rate);
+  const std::string paybackDate = payback.date ? formatIsoDate(*payback.date) : "";
+  if (options.json) {
+    const std::string paybackJson = payback.date ? "\"" + paybackDate + "\"" : "null";
+    std::fprintf(out, "{\"npv\": %s, \"irr\": %s, \"payback\": %s}\n", jsonValue(npv).c_str(),
+                 irrJson.c_str(), paybackJson.c_str());
+  } else {
+    std::fprintf(out, "NPV %s\nIRR%s\nMIRR %s\nPAYBACK %s\n", textValue(npv).c_str(),
+                 irrText.c_str(), textValue(datedModifiedInternalRate()).c_str(),
+                 payback.date ? paybackDate.c_str() : "none");
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -109,19 +152,23 @@ bool parseCashFlowOptions(int argc, char** argv, CashFlowOptions& options, std::
 
 int runCashFlowCommand(const CashFlowOptions& options, std::FILE* out, std::FILE* err) {
   std::vector<CashFlowRow> rows;
+  std::vector<DatedCashFlow> dated;
   std::string error;
-  if (!readRows(options, rows, error)) {
+  if (!readRows(options, rows, dated, error)) {
     std::fprintf(err, "zelk-batch: %s\n", error.c_str());
     return 2;
   }
-  const InternalRates irr = internalRates(rows);
-  std::string irrText, irrJson;
-  for (double rate : irr.rates) {
-    irrText += " " + shortestNumber(rate);
-    irrJson += (irrJson.empty() ? "" : ", ") + jsonNumber(rate);
+  if (!dated.empty()) {
+    if (options.reinvestRate) {
+      std::fprintf(err,
+                   "zelk-batch: --reinvest-rate does not go with dated flows, which have no "
+                   "MIRR\n");
+      return 2;
+    }
+    return runDated(options, dated, out);
   }
-  if (irr.rates.empty()) irrText = " none: " + irr.why;
-  irrJson = "[" + irrJson + "]";
+  std::string irrText, irrJson;
+  describeRates(internalRates(rows), irrText, irrJson);
 
   if (!options.rate) {
     if (options.json) {

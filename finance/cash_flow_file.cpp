@@ -37,6 +37,15 @@ std::string separatorName(char separator) {
   return std::string("\"") + separator + "\"";
 }
 
+// YYYY-MM-DD, whether or not that is a day of the calendar.
+bool hasDateShape(std::string_view field) {
+  if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
+  for (std::size_t k : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (std::isdigit(static_cast<unsigned char>(field[k])) == 0) return false;
+  }
+  return true;
+}
+
 // A header names the columns: no field is a number, and one has a letter.
 bool isHeader(const std::vector<std::string>& fields, bool commaDecimal) {
   bool letters = false;
@@ -55,8 +64,20 @@ bool isHeader(const std::vector<std::string>& fields, bool commaDecimal) {
 std::string describeCashFlowFileError(const CashFlowFileError& e) {
   using F = CashFlowFileFault;
   std::string what;
-  switch (e.fault) {
-    case F::None: return "";
+  switch (e.datedFault) {
+    case DatedRowFault::None: break;
+    case DatedRowFault::DateNotValid: what = e.why; break;
+    case DatedRowFault::DatedAmongUndated:
+      what = "this row has a date and the rows above have none: dated and undated rows do not mix";
+      break;
+    case DatedRowFault::UndatedAmongDated:
+      what = "this row has no date and the rows above have one: dated and undated rows do not mix";
+      break;
+  }
+  switch (what.empty() ? e.fault : F::None) {
+    case F::None:
+      if (what.empty()) return "";
+      break;
     case F::NoRows: return "there are no cash flows";
     case F::LineTooLong:
       what = "longer than " + std::to_string(CashFlowFileReader::kLongestLine) + " characters";
@@ -68,7 +89,10 @@ std::string describeCashFlowFileError(const CashFlowFileError& e) {
       what = "the fields are separated by " + separatorName(e.separator) + " here, by " +
              separatorName(e.fileSeparator) + " on line " + std::to_string(e.separatorLine);
       break;
-    case F::TooManyFields: what = "more fields than an amount and a count"; break;
+    case F::TooManyFields:
+      what = e.dated ? "more fields than a date and an amount"
+                     : "more fields than an amount and a count";
+      break;
     case F::AmountNotNumber: what = "the amount" + shown(e.field) + " is not a number"; break;
     case F::AmountOutOfRange: what = "the amount" + shown(e.field) + " is out of range"; break;
     case F::AmountNotFinite: what = "the amount must be a finite number"; break;
@@ -84,12 +108,22 @@ std::string describeCashFlowFileError(const CashFlowFileError& e) {
 
 bool CashFlowFileReader::refuse(CashFlowFileFault fault, std::string_view line, std::string field) {
   error_ = {fault, lineNumber_, quotedLine(line, kLongestQuote), std::move(field)};
+  error_.dated = readingDated_;
+  errorText_ = describeCashFlowFileError(error_);
+  return false;
+}
+
+bool CashFlowFileReader::refuseDated(DatedRowFault fault, std::string_view line, std::string field,
+                                     std::string why) {
+  refuse(CashFlowFileFault::None, line, std::move(field));
+  error_.datedFault = fault;
+  error_.why = std::move(why);
   errorText_ = describeCashFlowFileError(error_);
   return false;
 }
 
 bool CashFlowFileReader::feed(const char* data, std::size_t size) {
-  if (error_.fault != CashFlowFileFault::None) return false;
+  if (error_.failed()) return false;
   for (std::size_t i = 0; i < size; ++i) {
     if (data[i] == '\n') {
       ++lineNumber_;
@@ -106,15 +140,15 @@ bool CashFlowFileReader::feed(const char* data, std::size_t size) {
 }
 
 bool CashFlowFileReader::finish() {
-  if (error_.fault != CashFlowFileFault::None) return false;
+  if (error_.failed()) return false;
   if (!line_.empty()) {
     ++lineNumber_;
     if (!takeLine(line_)) return false;
     line_.clear();
   }
-  if (rows_.empty()) {
+  if (rowCount() == 0) {
     // A lone header is more likely a row that does not read.
-    if (header_.fault != CashFlowFileFault::None) {
+    if (header_.failed()) {
       error_ = header_;
     } else {
       error_.fault = CashFlowFileFault::NoRows;
@@ -170,6 +204,10 @@ bool CashFlowFileReader::takeLine(std::string_view line) {
 bool CashFlowFileReader::takeFields(std::string_view line, const std::vector<std::string>& fields,
                                     bool commaDecimal) {
   using F = CashFlowFileFault;
+  readingDated_ = dates_ == CashFlowDates::Read && hasDateShape(fields[0]);
+  if (readingDated_ && !rows_.empty()) return refuseDated(DatedRowFault::DatedAmongUndated, line);
+  if (readingDated_) return takeDatedFields(line, fields, commaDecimal);
+  if (!datedRows_.empty()) return refuseDated(DatedRowFault::UndatedAmongDated, line);
   const std::string& amountText = fields[0];
   const CsvNumber amount = readCsvNumber(amountText, commaDecimal);
   if (amount.status == CsvNumber::Status::OutOfRange) {
@@ -195,9 +233,35 @@ bool CashFlowFileReader::takeFields(std::string_view line, const std::vector<std
   return true;
 }
 
-CashFlowText parseCashFlowText(std::string_view text) {
-  CashFlowFileReader reader;
-  if (reader.feed(text.data(), text.size()) && reader.finish()) return {reader.rows(), "", {}};
+bool CashFlowFileReader::takeDatedFields(std::string_view line,
+                                         const std::vector<std::string>& fields,
+                                         bool commaDecimal) {
+  using F = CashFlowFileFault;
+  std::string why;
+  const std::optional<Date> date = parseIsoDate(fields[0], why);
+  if (!date) return refuseDated(DatedRowFault::DateNotValid, line, fields[0], why);
+  const std::string amountText = fields.size() > 1 ? fields[1] : std::string();
+  const CsvNumber amount = readCsvNumber(amountText, commaDecimal);
+  if (amount.status == CsvNumber::Status::OutOfRange) {
+    return refuse(F::AmountOutOfRange, line, amountText);
+  }
+  if (amount.status == CsvNumber::Status::NotANumber) {
+    return refuse(F::AmountNotNumber, line, amountText);
+  }
+  if (!std::isfinite(amount.value)) return refuse(F::AmountNotFinite, line);
+  for (std::size_t k = 2; k < fields.size(); ++k) {
+    if (!fields[k].empty()) return refuse(F::TooManyFields, line);
+  }
+  if (datedRows_.size() == kMaxCashFlowRows) return refuse(F::TooManyRows, line);
+  datedRows_.push_back({*date, amount.value});
+  return true;
+}
+
+CashFlowText parseCashFlowText(std::string_view text, CashFlowDates dates) {
+  CashFlowFileReader reader(dates);
+  if (reader.feed(text.data(), text.size()) && reader.finish()) {
+    return {reader.rows(), "", {}, reader.datedRows()};
+  }
   return {{}, reader.error(), reader.problem()};
 }
 

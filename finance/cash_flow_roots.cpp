@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/mathlib.h"
+
 namespace zelk::cashflow {
 
 namespace {
@@ -21,6 +23,15 @@ constexpr std::size_t kMostDipSearches = 16;
 // after a few.
 constexpr long kDipSearchCost = 45;
 constexpr int kMostIterations = 100;
+// What the search may spend, in terms summed: a few milliseconds at 10,000
+// rows, and for fewer rows a finer grid and more looks at dips between its
+// points.
+constexpr double kTermsSummed = 4e6;
+constexpr double kFewestPointsPerDecade = 8;
+constexpr double kMostPointsPerDecade = 64;
+// Each polish costs two sums in long double, slower than the doubles of
+// the search: enough for any plausible flows, and a bound on the time.
+constexpr std::size_t kMostPolished = 16;
 
 // |NPV| against the sum of its terms' magnitudes: 0 at a root, and
 // comparable from one rate to another.
@@ -232,14 +243,68 @@ WeightedSum<double> RootSearch::sum(double g) {
   return npv_.at(g);
 }
 
-long double polishRoot(const NpvShape& npv, double g) {
+long double polishRoot(const NpvCurve& npv, double g) {
   if (g == 0) return 0;
   const long double h = std::fabs(g) * 0x1p-40L;
-  const long double f0 = npv.at<long double>(g).value;
-  const long double f1 = npv.at<long double>(g + h).value;
+  const long double f0 = npv.preciseValue(g);
+  const long double f1 = npv.preciseValue(g + h);
   if (f0 == 0 || f1 == f0) return g;
   const long double step = f0 * h / (f1 - f0);
   return std::fabs(step) <= h ? g - step : g;
+}
+
+std::vector<double> growthGrid(double span, double highest, long allowed) {
+  const double nearest = 0.01 / span;
+  const double decades =
+      mathlib::log(highest / nearest * -kLowestGrowth / nearest) / mathlib::log(10);
+  const double perDecade = std::clamp(0.4 * static_cast<double>(allowed) / decades,
+                                      kFewestPointsPerDecade, kMostPointsPerDecade);
+  const double step = mathlib::pow(10, 1 / perDecade);
+  std::vector<double> grid{kLowestGrowth};
+  std::vector<double> above;
+  for (double g = nearest; g < highest; g *= step) above.push_back(g);
+  for (double g = nearest; g < -kLowestGrowth; g *= step) grid.push_back(-g);
+  std::sort(grid.begin() + 1, grid.end());
+  grid.push_back(0);
+  grid.insert(grid.end(), above.begin(), above.end());
+  grid.push_back(highest);
+  return grid;
+}
+
+InternalRates ratesFromRoots(const NpvCurve& npv, const std::vector<double>& roots) {
+  InternalRates result;
+  for (std::size_t k = 0; k < roots.size(); ++k) {
+    const double g = roots[k];
+    const long double precise = k < kMostPolished ? polishRoot(npv, g) : g;
+    double rate = static_cast<double>(std::expm1(precise) * 100);
+    // The top of the grid is log1p(100) rounded: a root found a hair
+    // above it is the highest rate itself.
+    if (rate > kHighestInternalRate && rate <= kHighestInternalRate * (1 + 1e-13)) {
+      rate = kHighestInternalRate;
+    }
+    if (rate > -100 && rate <= kHighestInternalRate) result.rates.push_back(rate);
+  }
+  std::sort(result.rates.begin(), result.rates.end());
+  result.rates.erase(std::unique(result.rates.begin(), result.rates.end()), result.rates.end());
+  if (result.rates.empty()) result.why = "no root in the range";
+  return result;
+}
+
+long evaluationsAllowed(std::size_t rows) {
+  return static_cast<long>(kTermsSummed / static_cast<double>(std::max<std::size_t>(rows, 1)));
+}
+
+InternalRates findInternalRates(const NpvCurve& npv, std::size_t rows, double span, int changes) {
+  const double highest = static_cast<double>(std::log1p(kHighestInternalRate / 100));
+  const long allowed = evaluationsAllowed(rows);
+  const std::vector<double> grid = growthGrid(span, highest, allowed);
+  RootSearch search(npv, allowed);
+  if (changes == 1) {
+    search.findOnly(grid);
+  } else {
+    search.findAll(grid);
+  }
+  return ratesFromRoots(npv, search.roots());
 }
 
 }  // namespace zelk::cashflow

@@ -83,18 +83,19 @@ std::string quoted(std::string_view text) {
 }  // namespace
 
 bool checkDate(const Date& date, std::string& why) {
-  const std::string prefix = formatIsoDate(date) + " is not a date: ";
+  // Only written when needed: dated cash flows check thousands of dates.
+  const auto prefix = [&date] { return formatIsoDate(date) + " is not a date: "; };
   if (date.month < 1 || date.month > 12) {
-    why = prefix + "there is no month " + std::to_string(date.month);
+    why = prefix() + "there is no month " + std::to_string(date.month);
     return false;
   }
   if (date.day < 1) {
-    why = prefix + "there is no day " + std::to_string(date.day);
+    why = prefix() + "there is no day " + std::to_string(date.day);
     return false;
   }
   const int monthDays = daysInMonth(date.year, date.month);
   if (date.day > monthDays) {
-    why = prefix + kMonthNames[date.month - 1] + " " + std::to_string(date.year) + " has " +
+    why = prefix() + kMonthNames[date.month - 1] + " " + std::to_string(date.year) + " has " +
           std::to_string(monthDays) + " days";
     return false;
   }
