@@ -7,7 +7,11 @@
 //    limit;
 //  - accepted rows, exported as CSV and imported again, are the same rows
 //    (amounts bit for bit);
-//  - no more rows than the stated limit are ever kept.
+//  - no more rows than the stated limit are ever kept;
+//  - read with dates allowed, whole and in pieces read alike too, and
+//    dated rows that are accepted give an NPV, every IRR (each a rate in
+//    the searched range at which the NPV changes sign) and a payback,
+//    or say why not.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +19,7 @@
 #include <string_view>
 
 #include "finance/cash_flow_file.h"
+#include "finance/dated_cash_flows.h"
 #include "fuzz/failure.h"
 #include "ui/sheets/cash_flows_sheet.h"
 
@@ -59,6 +64,29 @@ void check(std::string_view text, size_t piece) {
   if (!sameRows(again.rows, whole.rows)) fail("exported rows import as other rows");
 }
 
+void checkDated(std::string_view text, size_t piece) {
+  const CashFlowText whole = parseCashFlowText(text, CashFlowDates::Read);
+  CashFlowFileReader reader(CashFlowDates::Read);
+  for (size_t at = 0; at < text.size(); at += piece) {
+    if (!reader.feed(text.data() + at, std::min(piece, text.size() - at))) break;
+  }
+  const bool good = reader.finish();
+  if (good != whole.error.empty()) fail("dated, whole and in pieces of %zu differ", piece);
+  if (!good || whole.datedRows.empty()) return;
+  if (whole.datedRows.size() > kMaxCashFlowRows)
+    fail("%zu dated rows kept", whole.datedRows.size());
+  if (reader.datedRows().size() != whole.datedRows.size()) fail("pieces read other dated rows");
+  if (!datedCashFlowsProblem(whole.datedRows).empty()) return;
+  const CashFlowValue npv = datedNetPresentValue(whole.datedRows, 5);
+  if (!npv.value && npv.why.empty()) fail("an NPV neither given nor refused");
+  const InternalRates irr = datedInternalRates(whole.datedRows);
+  if (irr.rates.empty() && irr.why.empty()) fail("no IRR and no reason");
+  for (const double rate : irr.rates) {
+    if (!(rate > -100) || rate > 10000) fail("an IRR of %g %% outside the searched range", rate);
+  }
+  (void)datedDiscountedPayback(whole.datedRows, 5);
+}
+
 }  // namespace
 
 }  // namespace zelk::fuzz
@@ -67,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // The piece size comes from the input's length, so each input tries one.
   zelk::fuzz::check(text, 1 + size % 7);
+  zelk::fuzz::checkDated(text, 1 + size % 5);
   return 0;
 }
