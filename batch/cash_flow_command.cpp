@@ -77,16 +77,22 @@ void describeRates(const InternalRates& irr, std::string& text, std::string& jso
 
 // Dated flows: NPV on the first row's date, the IRRs a year, MIRR (never
 // a number) and the payback date.
+// The IRRs alone, as a run without a rate prints them.
+void printRatesAlone(const CashFlowOptions& options, const std::string& irrText,
+                     const std::string& irrJson, std::FILE* out) {
+  if (options.json) {
+    std::fprintf(out, "{\"irr\": %s}\n", irrJson.c_str());
+  } else {
+    std::fprintf(out, "IRR%s\n", irrText.c_str());
+  }
+}
+
 int runDated(const CashFlowOptions& options, const std::vector<DatedCashFlow>& rows,
              std::FILE* out) {
   std::string irrText, irrJson;
   describeRates(datedInternalRates(rows), irrText, irrJson);
   if (!options.rate) {
-    if (options.json) {
-      std::fprintf(out, "{\"irr\": %s}\n", irrJson.c_str());
-    } else {
-      std::fprintf(out, "IRR%s\n", irrText.c_str());
-    }
+    printRatesAlone(options, irrText, irrJson, out);
     return 0;
   }
   const CashFlowValue npv = datedNetPresentValue(rows, *options.rate);
@@ -171,11 +177,7 @@ int runCashFlowCommand(const CashFlowOptions& options, std::FILE* out, std::FILE
   describeRates(internalRates(rows), irrText, irrJson);
 
   if (!options.rate) {
-    if (options.json) {
-      std::fprintf(out, "{\"irr\": %s}\n", irrJson.c_str());
-    } else {
-      std::fprintf(out, "IRR%s\n", irrText.c_str());
-    }
+    printRatesAlone(options, irrText, irrJson, out);
     return 0;
   }
   const double rate = *options.rate;

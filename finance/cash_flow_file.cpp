@@ -201,6 +201,17 @@ bool CashFlowFileReader::takeLine(std::string_view line) {
   return true;
 }
 
+bool CashFlowFileReader::takeAmount(std::string_view line, const std::string& text,
+                                    bool commaDecimal, double& amount) {
+  using F = CashFlowFileFault;
+  const CsvNumber read = readCsvNumber(text, commaDecimal);
+  if (read.status == CsvNumber::Status::OutOfRange) return refuse(F::AmountOutOfRange, line, text);
+  if (read.status == CsvNumber::Status::NotANumber) return refuse(F::AmountNotNumber, line, text);
+  if (!std::isfinite(read.value)) return refuse(F::AmountNotFinite, line);
+  amount = read.value;
+  return true;
+}
+
 bool CashFlowFileReader::takeFields(std::string_view line, const std::vector<std::string>& fields,
                                     bool commaDecimal) {
   using F = CashFlowFileFault;
@@ -209,14 +220,8 @@ bool CashFlowFileReader::takeFields(std::string_view line, const std::vector<std
   if (readingDated_) return takeDatedFields(line, fields, commaDecimal);
   if (!datedRows_.empty()) return refuseDated(DatedRowFault::UndatedAmongDated, line);
   const std::string& amountText = fields[0];
-  const CsvNumber amount = readCsvNumber(amountText, commaDecimal);
-  if (amount.status == CsvNumber::Status::OutOfRange) {
-    return refuse(F::AmountOutOfRange, line, amountText);
-  }
-  if (amount.status == CsvNumber::Status::NotANumber) {
-    return refuse(F::AmountNotNumber, line, amountText);
-  }
-  if (!std::isfinite(amount.value)) return refuse(F::AmountNotFinite, line);
+  double amount = 0;
+  if (!takeAmount(line, amountText, commaDecimal, amount)) return false;
 
   long count = 1;
   if (fields.size() > 1) {
@@ -229,7 +234,7 @@ bool CashFlowFileReader::takeFields(std::string_view line, const std::vector<std
   }
   if (rows_.empty() && count != 1) return refuse(F::FirstCountNotOne, line);
   if (rows_.size() == kMaxCashFlowRows) return refuse(F::TooManyRows, line);
-  rows_.push_back({amount.value, count});
+  rows_.push_back({amount, count});
   return true;
 }
 
@@ -241,19 +246,13 @@ bool CashFlowFileReader::takeDatedFields(std::string_view line,
   const std::optional<Date> date = parseIsoDate(fields[0], why);
   if (!date) return refuseDated(DatedRowFault::DateNotValid, line, fields[0], why);
   const std::string amountText = fields.size() > 1 ? fields[1] : std::string();
-  const CsvNumber amount = readCsvNumber(amountText, commaDecimal);
-  if (amount.status == CsvNumber::Status::OutOfRange) {
-    return refuse(F::AmountOutOfRange, line, amountText);
-  }
-  if (amount.status == CsvNumber::Status::NotANumber) {
-    return refuse(F::AmountNotNumber, line, amountText);
-  }
-  if (!std::isfinite(amount.value)) return refuse(F::AmountNotFinite, line);
+  double amount = 0;
+  if (!takeAmount(line, amountText, commaDecimal, amount)) return false;
   for (std::size_t k = 2; k < fields.size(); ++k) {
     if (!fields[k].empty()) return refuse(F::TooManyFields, line);
   }
   if (datedRows_.size() == kMaxCashFlowRows) return refuse(F::TooManyRows, line);
-  datedRows_.push_back({*date, amount.value});
+  datedRows_.push_back({*date, amount});
   return true;
 }
 

@@ -105,6 +105,10 @@ class CashFlowFileReader {
 
  private:
   bool takeLine(std::string_view line);
+  // Reads the amount field `text` into `amount`; false (the line refused)
+  // when it is no finite number.
+  bool takeAmount(std::string_view line, const std::string& text, bool commaDecimal,
+                  double& amount);
   bool takeFields(std::string_view line, const std::vector<std::string>& fields, bool commaDecimal);
   bool takeDatedFields(std::string_view line, const std::vector<std::string>& fields,
                        bool commaDecimal);
