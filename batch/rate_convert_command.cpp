@@ -68,8 +68,14 @@ bool parseOptions(int argc, char** argv, RateConvertOptions& options, std::strin
     }
     if (kind) {
       if (!given.empty()) {
-        error = given == arg ? arg + " is given twice"
-                             : "give one rate, not both " + given + " and " + arg;
+        if (given == arg) {
+          error = arg + " is given twice";
+        } else {
+          error = "give one rate, not both ";
+          error += given;
+          error += " and ";
+          error += arg;
+        }
         return false;
       }
       given = arg;

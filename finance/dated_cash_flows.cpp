@@ -64,7 +64,7 @@ std::string datedCashFlowsProblem(const std::vector<DatedCashFlow>& rows) {
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const std::string name = "row " + std::to_string(j + 1);
     std::string why;
-    if (!checkDate(rows[j].date, why)) return name + ": " + why;
+    if (!checkDate(rows[j].date, why)) return why.insert(0, name + ": ");
     if (!std::isfinite(rows[j].amount)) return name + ": the amount is not a finite number";
   }
   return "";

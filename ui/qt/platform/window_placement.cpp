@@ -14,9 +14,8 @@ QRect placeBesideIn(const QRect& main, QSize outer, const QRect& room, int gap) 
   const int onRight = room.right() + 1 - (main.right() + 1 + gap);
   const int onLeft = main.left() - gap - room.left();
   int x = main.right() + 1 + gap;
-  if (onRight < outer.width() && onLeft >= outer.width()) {
-    x = main.left() - gap - outer.width();
-  } else if (onRight < outer.width() && onLeft > onRight) {
+  // The left when only it has room, or when neither has and it has more.
+  if (onRight < outer.width() && (onLeft >= outer.width() || onLeft > onRight)) {
     x = main.left() - gap - outer.width();
   }
   x = std::clamp(x, room.left(), room.right() + 1 - outer.width());
