@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Start-up of zelk against a bare Qt 6 window built in the same tree: time
 # from launch to the first visible window, and resident memory once shown,
-# alternating the two programs over several rounds under Xvfb; medians.
+# alternating the programs over several rounds under Xvfb; medians. zelk
+# runs twice a round: in the C locale and in German (its translation and
+# the toolkit's loaded; through env, which costs it about a millisecond).
 # Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,15 +59,20 @@ measure_once() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-: >"$work/zelk" ; : >"$work/bare"
+: >"$work/zelk"; : >"$work/zelk_de"; : >"$work/bare"
 measure "$zelk" --fresh >/dev/null; measure "$bare" >/dev/null  # warm the caches
 for _ in $(seq 1 "$rounds"); do
   measure "$zelk" --fresh >>"$work/zelk"
+  measure env LANGUAGE=de LANG=de_DE.UTF-8 "$zelk" --fresh >>"$work/zelk_de"
   measure "$bare" >>"$work/bare"
 done
-zt=$(cut -d' ' -f1 "$work/zelk" | median); zm=$(cut -d' ' -f2 "$work/zelk" | median)
-bt=$(cut -d' ' -f1 "$work/bare" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
-printf '%-12s %14s %14s\n' program "first window" "resident"
-printf '%-12s %11s ms %11s KiB\n' zelk "$zt" "$zm" bare "$bt" "$bm"
-awk -v zt="$zt" -v bt="$bt" -v zm="$zm" -v bm="$bm" \
-  'BEGIN { printf "zelk / bare: time %.2f (goal <= 1.2), memory %.2f (goal <= 1.1)\n", zt / bt, zm / bm }'
+column() { cut -d' ' -f"$2" "$work/$1" | median; }
+bt=$(column bare 1); bm=$(column bare 2)
+printf '%-16s %14s %14s\n' program "first window" "resident"
+for run in zelk zelk_de bare; do
+  printf '%-16s %11s ms %11s KiB\n' "$run" "$(column "$run" 1)" "$(column "$run" 2)"
+done
+for run in zelk zelk_de; do
+  awk -v name="$run" -v zt="$(column "$run" 1)" -v bt="$bt" -v zm="$(column "$run" 2)" -v bm="$bm" \
+    'BEGIN { printf "%s / bare: time %.2f (goal <= 1.1), memory %.2f (goal <= 1.1)\n", name, zt / bt, zm / bm }'
+done

@@ -151,6 +151,8 @@ class NumberMenuTest : public QObject, WindowFixture {
   }
   void iconsAreThePicture() {
     QFETCH(int, size);
+    // The icon follows the first picture.
+    QTRY_VERIFY(!w->windowIcon().isNull());
     QVERIFY(w->windowIcon().availableSizes().contains(QSize(size, size)));
     const QImage shown =
         w->windowIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);

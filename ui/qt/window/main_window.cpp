@@ -19,6 +19,7 @@
 #include "ui/qt/files/tape_printer.h"
 #include "ui/qt/money/diagram_window.h"
 #include "ui/qt/money/schedule_window.h"
+#include "ui/qt/platform/after_first_paint.h"
 #include "ui/qt/platform/menu_items.h"
 #include "ui/qt/sheets/sheet_menu.h"
 #include "ui/qt/window/about_dialog.h"
@@ -33,9 +34,11 @@ MainWindow::MainWindow()
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Model Zelk"));
-  setWindowIcon(quendralIcon());
   doc_ = std::make_unique<CalculatorDocument>();
   widget_ = new CalcWidget(*doc_, this);
+  // Decoding the icon's sizes takes longer than the rest of the first
+  // picture: it follows that picture.
+  afterFirstPaint(*widget_, [this] { setWindowIcon(quendralIcon()); });
   setCentralWidget(widget_);
 
   addEditMenu();
