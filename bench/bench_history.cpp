@@ -52,6 +52,7 @@ void BM_KeysWithHistory(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(pressed), benchmark::Counter::kIsRate);
   state.counters["tape_chars"] = r.fe.edit().textLength();
   state.counters["steps_kept"] = r.history.undoCount();
+  state.SetLabel("goal: keys_per_second >= 2M (release)");
 }
 BENCHMARK(BM_KeysWithHistory);
 

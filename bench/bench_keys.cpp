@@ -40,6 +40,7 @@ void BM_KeyMix(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(pressed), benchmark::Counter::kIsRate);
   state.counters["allocations_per_key"] =
       static_cast<double>(gAllocations - allocationsBefore) / static_cast<double>(pressed);
+  state.SetLabel("goal: keys_per_second >= 10M (release)");
 }
 BENCHMARK(BM_KeyMix);
 
