@@ -182,6 +182,16 @@ TEST(Bond, CouponDatesAndDays) {
        180,
        180,
        0},
+      // European 30/360 leaves 28 February as the 28th: from it to 30
+      // August counts 182 days, more than the period; A stays at E.
+      {"EuropeanPastTheFullPeriod",
+       terms({2023, 8, 30}, {2025, 8, 31}, 0, 100, 2, 4),
+       {2023, 2, 28},
+       {2023, 8, 31},
+       5,
+       180,
+       180,
+       0},
       // The calendar's first day, its previous coupon before the calendar.
       {"CalendarStart",
        terms({1582, 10, 15}, {1583, 1, 15}, 0, 100, 2, 1),
@@ -241,6 +251,7 @@ TEST(Bond, UsThirty360FebruaryRules) {
       {{2024, 2, 28}, {2024, 3, 31}, 33, 32},    // the 28th is not February's end in 2024
       {{2023, 2, 28}, {2023, 3, 31}, 31, 32},    // the second 31 stays when the first was not 30
       {{2024, 1, 30}, {2024, 3, 31}, 60, 60},    // ... and becomes 30 after a 30th
+      {{2024, 1, 29}, {2024, 3, 31}, 62, 61},    // ... but not after a 29th
       {{2024, 1, 31}, {2024, 3, 31}, 60, 60},
       {{2024, 3, 31}, {2024, 2, 29}, -31, -31},  // backwards, rules in the order given
       {{2024, 5, 15}, {2024, 5, 15}, 0, 0},
