@@ -1161,6 +1161,38 @@
         <source>the balance in PV takes more than 1,000,000 payments to pay</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 must be a whole number from 1 to 1000000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compoundings a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payments a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rate must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an effective rate must be above -100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a figure is too large for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rate is so low that it is -100 % effective to a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a nominal rate at or below -100 % times the compoundings a year is at or below -100 % effective</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1685,6 +1717,17 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1: note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberMenu</name>
     <message>
         <source>The clipboard could not be entered as a number: %1.</source>
@@ -1743,6 +1786,109 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
 </context>
 <context>
+    <name>RatesWindow</name>
+    <message>
+        <source>Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the rate is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nominal, compounded m times a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>effective a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>continuous a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compoundings a year, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments a year, p; empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rate %:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate &amp;is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compoundings a year (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Payments a year (p):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal % a year (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% per payment period (i):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate in percent per payment period, for i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the compoundings a year: 12 for monthly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a rate in percent, e.g. 6 for 6 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RegisterRows</name>
     <message>
         <source>Mean x</source>
@@ -1789,6 +1935,21 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
     <message>
         <source>Puts the full value of the chosen register on the clipboard (Ctrl+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultRow</name>
+    <message>
+        <source>To X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enters the figure into X in full, as if typed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1978,6 +2139,10 @@ People coming from spreadsheets expect the other convention, where the sign says
         <source>Cash F&amp;lows</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rat&amp;es</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SheetWindow</name>
@@ -2157,6 +2322,10 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To X</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

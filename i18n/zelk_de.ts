@@ -1163,6 +1163,38 @@
         <source>the balance in PV takes more than 1,000,000 payments to pay</source>
         <translation>die Restschuld in PV braucht mehr als 1.000.000 Raten bis zur Tilgung</translation>
     </message>
+    <message>
+        <source>%1 must be a whole number from 1 to 1000000000</source>
+        <translation>%1 müssen eine ganze Zahl von 1 bis 1.000.000.000 sein</translation>
+    </message>
+    <message>
+        <source>compoundings a year</source>
+        <translation>die Zinsperioden im Jahr</translation>
+    </message>
+    <message>
+        <source>payments a year</source>
+        <translation>die Zahlungen im Jahr</translation>
+    </message>
+    <message>
+        <source>the rate must be a finite number</source>
+        <translation>der Zinssatz muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>an effective rate must be above -100 %</source>
+        <translation>ein Effektivzins muss über -100 % liegen</translation>
+    </message>
+    <message>
+        <source>a figure is too large for a double</source>
+        <translation>ein Wert ist zu groß für eine Gleitkommazahl (double)</translation>
+    </message>
+    <message>
+        <source>the rate is so low that it is -100 % effective to a double</source>
+        <translation>der Zinssatz ist so niedrig, dass er als Gleitkommazahl effektiv -100 % ist</translation>
+    </message>
+    <message>
+        <source>a nominal rate at or below -100 % times the compoundings a year is at or below -100 % effective</source>
+        <translation>ein Nominalzins von höchstens -100 % mal den Zinsperioden im Jahr ist effektiv höchstens -100 %</translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1701,6 +1733,17 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1: note</source>
+        <translation>%1: Hinweis</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>NumberMenu</name>
     <message>
         <source>The clipboard could not be entered as a number: %1.</source>
@@ -1759,6 +1802,109 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
     </message>
 </context>
 <context>
+    <name>RatesWindow</name>
+    <message>
+        <source>Rates</source>
+        <translation>Zinsumrechnung</translation>
+    </message>
+    <message>
+        <source>The rate given</source>
+        <translation>Der gegebene Zinssatz</translation>
+    </message>
+    <message>
+        <source>Rate in percent a year</source>
+        <translation>Zinssatz in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>What the rate is</source>
+        <translation>Art des Zinssatzes</translation>
+    </message>
+    <message>
+        <source>nominal, compounded m times a year</source>
+        <translation>nominal, m-mal im Jahr verzinst</translation>
+    </message>
+    <message>
+        <source>effective a year</source>
+        <translation>effektiv im Jahr</translation>
+    </message>
+    <message>
+        <source>continuous a year</source>
+        <translation>stetig im Jahr</translation>
+    </message>
+    <message>
+        <source>Compoundings a year, m</source>
+        <translation>Zinsperioden im Jahr, m</translation>
+    </message>
+    <message>
+        <source>Payments a year, p; empty for none</source>
+        <translation>Zahlungen im Jahr, p; leer für keine</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&amp;Rate %:</source>
+        <translation>Zins&amp;satz %:</translation>
+    </message>
+    <message>
+        <source>The rate &amp;is:</source>
+        <translation>Der Zinssatz &amp;ist:</translation>
+    </message>
+    <message>
+        <source>&amp;Compoundings a year (m):</source>
+        <translation>&amp;Zinsperioden im Jahr (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Payments a year (p):</source>
+        <translation>Za&amp;hlungen im Jahr (p):</translation>
+    </message>
+    <message>
+        <source>The same rate</source>
+        <translation>Derselbe Zinssatz</translation>
+    </message>
+    <message>
+        <source>Nominal % a year (m):</source>
+        <translation>Nominal % im Jahr (m):</translation>
+    </message>
+    <message>
+        <source>Nominal rate in percent a year</source>
+        <translation>Nominaler Zinssatz in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>Effective % a year:</source>
+        <translation>Effektiv % im Jahr:</translation>
+    </message>
+    <message>
+        <source>Effective rate in percent a year</source>
+        <translation>Effektiver Zinssatz in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>Continuous % a year:</source>
+        <translation>Stetig % im Jahr:</translation>
+    </message>
+    <message>
+        <source>Continuous rate in percent a year</source>
+        <translation>Stetiger Zinssatz in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>% per payment period (i):</source>
+        <translation>% pro Zahlungsperiode (i):</translation>
+    </message>
+    <message>
+        <source>Rate in percent per payment period, for i</source>
+        <translation>Zinssatz in Prozent pro Zahlungsperiode, für i</translation>
+    </message>
+    <message>
+        <source>Type the compoundings a year: 12 for monthly.</source>
+        <translation>Geben Sie die Zinsperioden im Jahr ein: 12 für monatlich.</translation>
+    </message>
+    <message>
+        <source>Type a rate in percent, e.g. 6 for 6 %.</source>
+        <translation>Geben Sie einen Zinssatz in Prozent ein, z. B. 6 für 6 %.</translation>
+    </message>
+</context>
+<context>
     <name>RegisterRows</name>
     <message>
         <source>Mean x</source>
@@ -1806,6 +1952,21 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
     <message>
         <source>Puts the full value of the chosen register on the clipboard (Ctrl+C)</source>
         <translation>Legt den vollen Wert des gewählten Registers in die Zwischenablage (Strg+C)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultRow</name>
+    <message>
+        <source>To X</source>
+        <translation>Nach X</translation>
+    </message>
+    <message>
+        <source>%1 to X</source>
+        <translation>%1 nach X</translation>
+    </message>
+    <message>
+        <source>Enters the figure into X in full, as if typed</source>
+        <translation>Gibt den Wert vollständig in X ein, wie getippt</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2155,10 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
         <source>Cash F&amp;lows</source>
         <translation>Zah&amp;lungsreihe</translation>
     </message>
+    <message>
+        <source>Rat&amp;es</source>
+        <translation>Zins&amp;umrechnung</translation>
+    </message>
 </context>
 <context>
     <name>SheetWindow</name>
@@ -2174,6 +2339,10 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
     <message>
         <source>Clear</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>Nach X</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "ui/qt/platform/translations.h"
 #include "ui/qt/platform/window_placement.h"
 #include "ui/qt/sheets/dates_window.h"
+#include "ui/qt/sheets/rates_window.h"
 #include "window_fixture.h"
 
 Q_DECLARE_METATYPE(QRect)
@@ -142,6 +143,44 @@ class WindowFitTest : public QObject, WindowFixture {
                               .arg(note->height())
                               .arg(note->heightForWidth(note->width()))));
       QVERIFY2(dates->rect().contains(QRect(note->mapTo(dates, QPoint(0, 0)), note->size())), name);
+    }
+  }
+
+  // At the smallest and the largest zoom of the calculator beside it, the
+  // Rates window is on the screen whole, with every refusal's note whole.
+  void ratesFitAtBothZoomEnds() {
+    for (const int percent : {zelk::zoomSteps().front(), zelk::zoomSteps().back()}) {
+      widget().setZoom(percent / 100.0);
+      QCoreApplication::processEvents();
+      zelk::showRatesWindow(*w, document());
+      auto* rates = w->findChild<QWidget*>(QStringLiteral("ratesWindow"));
+      QVERIFY(rates != nullptr && QTest::qWaitForWindowExposed(rates));
+      QVERIFY2(inside(room(), rates->frameGeometry()), qPrintable(QString::number(percent)));
+      const struct {
+        const char* field;
+        const char* text;
+      } typed[] = {
+          {"rateEdit", "six and a half"}, {"compoundingsEdit", "0.5"}, {"paymentsEdit", "1e99"}};
+      for (const auto& t : typed) {
+        auto* edit = rates->findChild<QLineEdit*>(QString::fromLatin1(t.field));
+        QVERIFY2(edit != nullptr, t.field);
+        edit->setText(QString::fromLatin1(t.text));
+      }
+      QCoreApplication::processEvents();
+      for (const char* name : {"rateNote", "compoundingsNote", "paymentsNote"}) {
+        auto* note = rates->findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY2(note != nullptr && !note->text().isEmpty(), name);
+        QVERIFY2(note->height() >= note->heightForWidth(note->width()),
+                 qPrintable(QStringLiteral("%1 at %2 %: %3 < %4")
+                                .arg(QLatin1String(name))
+                                .arg(percent)
+                                .arg(note->height())
+                                .arg(note->heightForWidth(note->width()))));
+        QVERIFY2(rates->rect().contains(QRect(note->mapTo(rates, QPoint(0, 0)), note->size())),
+                 name);
+      }
+      QVERIFY2(inside(room(), rates->frameGeometry()), qPrintable(QString::number(percent)));
+      delete rates;  // opened afresh beside the calculator at the other zoom
     }
   }
 

@@ -49,6 +49,21 @@ const char* const kReasons[] = {
     QT_TRANSLATE_NOOP("FinanceReason", "the first row is CF0 and its count must be 1"),
     QT_TRANSLATE_NOOP("FinanceReason", "more than %1 rows"),
     QT_TRANSLATE_NOOP("FinanceReason", " (empty)"),
+    // Rate conversion
+    QT_TRANSLATE_NOOP("FinanceReason", "%1 must be a whole number from 1 to 1000000000"),
+    QT_TRANSLATE_NOOP("FinanceReason", "compoundings a year"),
+    QT_TRANSLATE_NOOP("FinanceReason", "payments a year"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the rate must be a finite number"),
+    QT_TRANSLATE_NOOP("FinanceReason", "an effective rate must be above -100 %"),
+    QT_TRANSLATE_NOOP("FinanceReason", "a figure is too large for a double"),
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "the rate is so low that it is -100 % effective to a double"),
+    // One message in two literals, joined on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "a nominal rate at or below -100 % times the compoundings a year is at or "
+                      "below -100 % effective"),
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     // Dates
     QT_TRANSLATE_NOOP("FinanceReason", "%1 is not a date: %2"),
     QT_TRANSLATE_NOOP("FinanceReason", "there is no month %1"),

@@ -7,6 +7,7 @@
 #include "ui/qt/platform/menu_items.h"
 #include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/dates_window.h"
+#include "ui/qt/sheets/rates_window.h"
 #include "ui/qt/sheets/registers_window.h"
 
 namespace zelk {
@@ -30,6 +31,10 @@ void addSheetItems(QMenu& view, QWidget& main, CalculatorDocument& doc, CashFlow
                     QCoreApplication::translate("SheetMenu", "Cash F&lows"),
                     {},
                     [w, c, f] { showCashFlowsWindow(*w, *c, *f); }},
+                   {QStringLiteral("ratesAction"),
+                    QCoreApplication::translate("SheetMenu", "Rat&es"),
+                    {},
+                    [w, c] { showRatesWindow(*w, *c); }},
                });
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The View menu's items for the worksheet windows: registers, dates and
-// cash flows, each window made the first time it is opened.
+// The View menu's items for the worksheet windows: registers, dates, cash
+// flows and rates, each window made the first time it is opened.
 #pragma once
 
 class QMenu;
