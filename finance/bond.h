@@ -50,11 +50,11 @@ enum class BondField {
 // accrued interest are per 100 of face; the yield is in percent a year;
 // the durations are in years of the basis.
 struct BondFigures {
-  double price;  // clean
+  double price;          // clean
   double yieldPercent;
-  double accrued;   // from the previous coupon date to settlement
-  double dirty;     // clean plus accrued
-  double duration;  // Macaulay
+  double accrued;        // from the previous coupon date to settlement
+  double dirty;          // clean plus accrued
+  double duration;       // Macaulay
   double modifiedDuration;
 };
 
