@@ -30,9 +30,10 @@ SpreadArguments spreadJoinedValues(int argc, char** argv) {
       spread.words.emplace_back(arg);
       continue;
     }
-    if (isOneOf(name,
-                {"--state", "--cash-flows", "--rate", "--reinvest-rate", "--days", "--date-add",
-                 "--nominal", "--compounding", "--effective", "--continuous", "--payments"})) {
+    if (isOneOf(name, {"--state", "--cash-flows", "--rate", "--reinvest-rate", "--days",
+                       "--date-add", "--nominal", "--compounding", "--effective", "--continuous",
+                       "--payments", "--bond", "--coupon", "--yield", "--price", "--redemption",
+                       "--frequency", "--basis"})) {
       spread.words.emplace_back(name);
       spread.words.emplace_back(arg.substr(equals + 1));
     } else {

@@ -10,6 +10,7 @@
 #include "batch/batch_arguments.h"
 #include "batch/batch_output.h"
 #include "batch/batch_state.h"
+#include "batch/bond_command.h"
 #include "batch/cash_flow_command.h"
 #include "batch/date_commands.h"
 #include "batch/rate_convert_command.h"
@@ -35,6 +36,9 @@ constexpr char kUsage[] =
     "       zelk-batch --cash-flows FILE [--rate R] [--reinvest-rate R2] [--json]\n"
     "       zelk-batch --rate-convert (--nominal R --compounding M | --effective R |\n"
     "                  --continuous R) [--compounding M] [--payments P] [--json]\n"
+    "       zelk-batch --bond SETTLEMENT MATURITY --coupon PCT (--yield PCT |\n"
+    "                  --price PRICE) [--redemption R] [--frequency 1|2|4]\n"
+    "                  [--basis 0..4] [--json]\n"
     "Presses each character of KEYS on the Zelk RPN financial calculator and\n"
     "prints the tape. Without KEYS the keys are read from standard input.\n"
     "\n"
@@ -70,6 +74,11 @@ constexpr char kUsage[] =
     "             % a year (nominal needs --compounding M)\n"
     "  --compounding M, --payments P  compoundings and payments a year:\n"
     "             whole numbers from 1\n"
+    "  --bond SETTLEMENT MATURITY  print a bond's price, yield, accrued\n"
+    "             interest, dirty price and durations as spreadsheets count them;\n"
+    "             --coupon PCT a year, --yield PCT or --price PRICE (clean, per\n"
+    "             100), --redemption R (100), --frequency 1|2|4 (2), --basis 0..4\n"
+    "             (0 US 30/360, 1 act/act, 2 act/360, 3 act/365, 4 Europe 30/360)\n"
     "  --keys     print every key: its plain, TOP and BOT functions and the\n"
     "             character that presses it\n"
     "  --keys-roff  the same as a man page section body (roff)\n"
@@ -77,7 +86,7 @@ constexpr char kUsage[] =
     "  --version  show the version\n"
     "\n"
     "An option that takes a value also takes it joined: --state=FILE,\n"
-    "--rate=5, --days=DATE1 DATE2, --nominal=6.\n"
+    "--rate=5, --days=DATE1 DATE2, --nominal=6, --coupon=5.\n"
     "\n"
     "Dates are written YYYY-MM-DD, from 1582-10-15 to 9999-12-31.\n"
     "\n"
@@ -88,7 +97,7 @@ constexpr char kUsage[] =
     "     or the output could not be written\n"
     "  2  a bad option, a bad state file, a character that presses no key,\n"
     "     no loan for --schedule, a bad date or number of days, or a rate\n"
-    "     that --rate-convert cannot convert\n"
+    "     that --rate-convert cannot convert, or a bond --bond refuses\n"
     "  3  the state file is still in use by another Zelk (the window or\n"
     "     zelk-batch) after two seconds; nothing was done\n";
 
@@ -283,6 +292,7 @@ int runBatch(int givenArgc, char** givenArgv) {
   char** argv = spread.argv.data();
   if (zelk::wantsCashFlows(argc, argv)) return zelk::cashFlowMain(argc, argv);
   if (zelk::wantsRateConvert(argc, argv)) return zelk::rateConvertMain(argc, argv);
+  if (zelk::wantsBond(argc, argv)) return zelk::bondMain(argc, argv);
   Options options;
   if (const std::optional<int> status = readOptions(argc, argv, options)) return *status;
 

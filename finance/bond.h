@@ -50,11 +50,11 @@ enum class BondField {
 // accrued interest are per 100 of face; the yield is in percent a year;
 // the durations are in years of the basis.
 struct BondFigures {
-  double price;          // clean
+  double price;  // clean
   double yieldPercent;
-  double accrued;        // from the previous coupon date to settlement
-  double dirty;          // clean plus accrued
-  double duration;       // Macaulay
+  double accrued;   // from the previous coupon date to settlement
+  double dirty;     // clean plus accrued
+  double duration;  // Macaulay
   double modifiedDuration;
 };
 
@@ -75,8 +75,9 @@ struct CouponPeriod {
 
 // Why the terms cannot be used ("" and BondField::None when they can):
 // a date outside the calendar, settlement on or after maturity, a negative
-// or non-finite coupon or redemption, a frequency other than 1, 2 or 4, a
-// basis other than 0 to 4.
+// or non-finite coupon or redemption, a bond with neither coupon nor
+// redemption (it pays nothing), a frequency other than 1, 2 or 4, a basis
+// other than 0 to 4.
 BondResult bondTermsProblem(const BondTerms& terms);
 
 // The coupon dates count back from maturity in steps of 12/frequency
@@ -85,7 +86,8 @@ BondResult bondTermsProblem(const BondTerms& terms);
 CouponPeriod couponPeriod(const BondTerms& terms);
 
 // Everything at the given yield. Refused, besides the terms' problems: a
-// yield that is not finite or makes 1 + yield/frequency zero or less.
+// yield that is not finite or makes 1 + yield/frequency zero or less,
+// and figures too large (or a price too small) for a double.
 BondResult bondAtYield(const BondTerms& terms, double yieldPercent);
 
 // Everything at the given clean price, the yield solved to 1e-10 % or

@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(keys state cash_flows paste date batch)
+[[ ${#targets[@]} -gt 0 ]] || targets=(keys state cash_flows paste date bond batch)
 seconds=${ZELK_FUZZ_SECONDS:-60}
 each=$(((seconds + ${#targets[@]} - 1) / ${#targets[@]}))
 cmake --preset fuzz >/dev/null
