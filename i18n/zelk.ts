@@ -48,6 +48,200 @@
     </message>
 </context>
 <context>
+    <name>BondSheet</name>
+    <message>
+        <source>Type the settlement date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the maturity date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the coupon in percent a year, 0 for none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the redemption per 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the clean price per 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the yield in percent a year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BondsWindow</name>
+    <message>
+        <source>Bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupon in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redemption per 100 of face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupons a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 (annual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 (semiannual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 (quarterly)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day-count basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0: US 30/360 (NASD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: actual/actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2: actual/360</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3: actual/365</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4: European 30/360</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yield in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean price per 100 of face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or from the price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or from the yield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settlement:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Maturity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Coupon % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redemption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupons a &amp;year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Basis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y&amp;ield % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean &amp;price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean price per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yield % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accrued interest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accrued interest per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dirty price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dirty price per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macaulay duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macaulay duration in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified duration in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bond note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Monday</source>
@@ -1193,6 +1387,90 @@
         <source>a nominal rate at or below -100 % times the compoundings a year is at or below -100 % effective</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>settlement: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maturity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settlement must come before maturity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coupon must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coupon cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the redemption must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the redemption cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a bond with no coupon and no redemption pays nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coupons a year must be 1, 2 or 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day-count basis must be 0 to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at this yield the last period&apos;s discount, 1 + (DSC/E)(yield/f), is zero or less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at this yield the price is too large for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at this yield the price is too small for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield must be above -100 % a coupon period (-%1 % a year here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the price must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the price must be above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on this basis settlement counts as the last coupon date, so the price does not depend on the yield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no yield above -100 % a coupon period gives a price this high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no yield gives a price this low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield for a price this low is too large for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -2143,6 +2421,10 @@ People coming from spreadsheets expect the other convention, where the sign says
         <source>Rat&amp;es</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SheetWindow</name>
@@ -2257,6 +2539,10 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
     <message>
         <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;bond&quot; is not a bond worksheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

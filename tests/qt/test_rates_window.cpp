@@ -86,12 +86,9 @@ class RatesWindowTest : public QObject, WindowFixture {
       const char* p;
       const char* shownEffective;  // as the window writes it, or null when given
     } cases[] = {
-        {Nominal, "6", "12", "", "6.167781186"},
-        {Continuous, "5", "12", "", "5.127109638"},
-        {Effective, "5", "365", "12", nullptr},
-        {Nominal, "6", "12", "12", "6.167781186"},
-        {Nominal, "6", "12", "4", "6.167781186"},
-        {Nominal, "8", "4", "1", "8.243216"},
+        {Nominal, "6", "12", "", "6.167781186"},       {Continuous, "5", "12", "", "5.127109638"},
+        {Effective, "5", "365", "12", nullptr},        {Nominal, "6", "12", "12", "6.167781186"},
+        {Nominal, "6", "12", "4", "6.167781186"},      {Nominal, "8", "4", "1", "8.243216"},
         {Continuous, "-3", "1", "52", "-2.955446645"},
     };
     for (const auto& c : cases) {
@@ -176,9 +173,27 @@ class RatesWindowTest : public QObject, WindowFixture {
         {Nominal, "-1200", "12", "4", "rate", "at or below -100 %", {}},
         {Continuous, "1e6", "12", "4", "rate", "too large", {}},
         {Nominal, "6", "0", "4", "compoundings", "compoundings a year must be a whole number", {}},
-        {Effective, "6", "2.5", "4", "compoundings", "whole number from 1 to", {"continuous", "perPayment"}},
-        {Continuous, "6", "", "4", "compoundings", "Type the compoundings", {"effective", "perPayment"}},
-        {Nominal, "6", "12", "1.5", "payments", "payments a year must be a whole number", {"effective", "continuous"}},
+        {Effective,
+         "6",
+         "2.5",
+         "4",
+         "compoundings",
+         "whole number from 1 to",
+         {"continuous", "perPayment"}},
+        {Continuous,
+         "6",
+         "",
+         "4",
+         "compoundings",
+         "Type the compoundings",
+         {"effective", "perPayment"}},
+        {Nominal,
+         "6",
+         "12",
+         "1.5",
+         "payments",
+         "payments a year must be a whole number",
+         {"effective", "continuous"}},
         {Nominal, "6", "12", "1e10", "payments", "to 1000000000", {"effective", "continuous"}},
         {Effective, "6", "12", "x", "payments", "\"x\" is not a number", {"nominal", "continuous"}},
     };
@@ -191,9 +206,11 @@ class RatesWindowTest : public QObject, WindowFixture {
                              .arg(int(c.kind))
                              .arg(QLatin1String(c.rate), QLatin1String(c.m), QLatin1String(c.p));
       for (const char* name : {"rate", "compoundings", "payments"}) {
-        const QString note = r->findChild<QLabel*>(QLatin1String(name) + QStringLiteral("Note"))->text();
+        const QString note =
+            r->findChild<QLabel*>(QLatin1String(name) + QStringLiteral("Note"))->text();
         if (QLatin1String(name) == QLatin1String(c.field)) {
-          QVERIFY2(note.contains(QLatin1String(c.why)), qPrintable(at + QStringLiteral(": ") + note));
+          QVERIFY2(note.contains(QLatin1String(c.why)),
+                   qPrintable(at + QStringLiteral(": ") + note));
           auto* edit = r->findChild<QLineEdit*>(QLatin1String(name) + QStringLiteral("Edit"));
           QCOMPARE(edit->accessibleDescription(), note);
         } else {

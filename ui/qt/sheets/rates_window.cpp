@@ -57,10 +57,11 @@ RatesWindow::RatesWindow(CalculatorDocument& doc, QWidget* parent) : QWidget(par
   kind_->addItem(tr("nominal, compounded m times a year"));
   kind_->addItem(tr("effective a year"));
   kind_->addItem(tr("continuous a year"));
-  compoundings_ = new NumberField(tr("Compoundings a year, m"), QStringLiteral("compoundings"), given);
+  compoundings_ =
+      new NumberField(tr("Compoundings a year, m"), QStringLiteral("compoundings"), given);
   compoundings_->setNumber(kStartCompoundings);
-  payments_ = new NumberField(tr("Payments a year, p; empty for none"), QStringLiteral("payments"),
-                              given);
+  payments_ =
+      new NumberField(tr("Payments a year, p; empty for none"), QStringLiteral("payments"), given);
   payments_->edit().setPlaceholderText(tr("none"));
   form->addRow(tr("&Rate %:"), rate_);
   form->addRow(tr("The rate &is:"), kind_);

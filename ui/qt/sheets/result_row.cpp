@@ -32,7 +32,8 @@ ResultRow::ResultRow(QFormLayout& form, const QString& caption, const QString& n
   toX_ = new QPushButton(QCoreApplication::translate("ResultRow", "To X"), window);
   toX_->setObjectName(objectName + QStringLiteral("ToX"));
   toX_->setAccessibleName(QCoreApplication::translate("ResultRow", "%1 to X").arg(name));
-  toX_->setToolTip(QCoreApplication::translate("ResultRow", "Enters the figure into X in full, as if typed"));
+  toX_->setToolTip(
+      QCoreApplication::translate("ResultRow", "Enters the figure into X in full, as if typed"));
   row_ = new QHBoxLayout;
   row_->addWidget(label_, 1);
   row_->addWidget(toX_);
