@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Windows that fit: where the windows beside the calculator open, the
-// Keys window's columns, the notes under the Dates fields and the tape's
-// newest line after zooming. The program runs once in English and, with
-// LANGUAGE=de, once more in German.
+// Keys window's columns, the notes under the Dates, Rates and Bonds
+// fields, and the tape's newest line after zooming. The program runs once
+// in English and, with LANGUAGE=de, once more in German.
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -15,6 +15,7 @@
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/translations.h"
 #include "ui/qt/platform/window_placement.h"
+#include "ui/qt/sheets/bonds_window.h"
 #include "ui/qt/sheets/dates_window.h"
 #include "ui/qt/sheets/rates_window.h"
 #include "window_fixture.h"
@@ -147,40 +148,57 @@ class WindowFitTest : public QObject, WindowFixture {
   }
 
   // At the smallest and the largest zoom of the calculator beside it, the
-  // Rates window is on the screen whole, with every refusal's note whole.
-  void ratesFitAtBothZoomEnds() {
+  // Rates and Bonds windows are on the screen whole, with every refusal's
+  // note whole.
+  void worksheetsFitAtBothZoomEnds_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("typed");  // edit, text, edit, text...
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("rates") << QStringLiteral("ratesWindow")
+                           << QStringList{"rateEdit", "six and a half", "compoundingsEdit",
+                                          "0.5",      "paymentsEdit",   "1e99"}
+                           << QStringList{"rateNote", "compoundingsNote", "paymentsNote"};
+    QTest::newRow("bonds") << QStringLiteral("bondsWindow")
+                           << QStringList{"settlementDateEdit", "2008-02-30",
+                                          "maturityDateEdit",   "2017-13-15",
+                                          "couponEdit",         "five and three quarters",
+                                          "redemptionEdit",     "one hundred",
+                                          "yieldEdit",          "x"}
+                           << QStringList{"settlementDateNote", "maturityDateNote", "couponNote",
+                                          "redemptionNote", "yieldNote"};
+  }
+  void worksheetsFitAtBothZoomEnds() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, notes);
     for (const int percent : {zelk::zoomSteps().front(), zelk::zoomSteps().back()}) {
       widget().setZoom(percent / 100.0);
       QCoreApplication::processEvents();
-      zelk::showRatesWindow(*w, document());
-      auto* rates = w->findChild<QWidget*>(QStringLiteral("ratesWindow"));
-      QVERIFY(rates != nullptr && QTest::qWaitForWindowExposed(rates));
-      QVERIFY2(inside(room(), rates->frameGeometry()), qPrintable(QString::number(percent)));
-      const struct {
-        const char* field;
-        const char* text;
-      } typed[] = {
-          {"rateEdit", "six and a half"}, {"compoundingsEdit", "0.5"}, {"paymentsEdit", "1e99"}};
-      for (const auto& t : typed) {
-        auto* edit = rates->findChild<QLineEdit*>(QString::fromLatin1(t.field));
-        QVERIFY2(edit != nullptr, t.field);
-        edit->setText(QString::fromLatin1(t.text));
+      if (window == QLatin1String("ratesWindow")) zelk::showRatesWindow(*w, document());
+      if (window == QLatin1String("bondsWindow")) zelk::showBondsWindow(*w, document(), w->bond());
+      auto* sheet = w->findChild<QWidget*>(window);
+      QVERIFY(sheet != nullptr && QTest::qWaitForWindowExposed(sheet));
+      const QString at = QStringLiteral("%1 at %2 %").arg(window).arg(percent);
+      QVERIFY2(inside(room(), sheet->frameGeometry()), qPrintable(at));
+      for (int k = 0; k + 1 < typed.size(); k += 2) {
+        auto* edit = sheet->findChild<QLineEdit*>(typed[k]);
+        QVERIFY2(edit != nullptr, qPrintable(typed[k]));
+        edit->setText(typed[k + 1]);
       }
       QCoreApplication::processEvents();
-      for (const char* name : {"rateNote", "compoundingsNote", "paymentsNote"}) {
-        auto* note = rates->findChild<QLabel*>(QString::fromLatin1(name));
-        QVERIFY2(note != nullptr && !note->text().isEmpty(), name);
+      for (const QString& name : notes) {
+        auto* note = sheet->findChild<QLabel*>(name);
+        QVERIFY2(note != nullptr && !note->text().isEmpty(), qPrintable(name));
         QVERIFY2(note->height() >= note->heightForWidth(note->width()),
-                 qPrintable(QStringLiteral("%1 at %2 %: %3 < %4")
-                                .arg(QLatin1String(name))
-                                .arg(percent)
+                 qPrintable(QStringLiteral("%1 %2: %3 < %4")
+                                .arg(at, name)
                                 .arg(note->height())
                                 .arg(note->heightForWidth(note->width()))));
-        QVERIFY2(rates->rect().contains(QRect(note->mapTo(rates, QPoint(0, 0)), note->size())),
-                 name);
+        QVERIFY2(sheet->rect().contains(QRect(note->mapTo(sheet, QPoint(0, 0)), note->size())),
+                 qPrintable(at + name));
       }
-      QVERIFY2(inside(room(), rates->frameGeometry()), qPrintable(QString::number(percent)));
-      delete rates;  // opened afresh beside the calculator at the other zoom
+      QVERIFY2(inside(room(), sheet->frameGeometry()), qPrintable(at));
+      delete sheet;  // opened afresh beside the calculator at the other zoom
     }
   }
 
