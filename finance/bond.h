@@ -14,11 +14,11 @@ namespace zelk {
 
 // How days are counted and how long a year is.
 enum class DayBasis {
-  UsNasd30_360 = 0,    // US 30/360 (NASD), the default
+  UsNasd30_360 = 0,    // NOLINT(readability-identifier-naming): US 30/360 (NASD), the default
   ActualActual = 1,    // actual days over the actual coupon period
   Actual360 = 2,       // actual days, 360-day year
   Actual365 = 3,       // actual days, 365-day year
-  European30_360 = 4,  // European 30/360
+  European30_360 = 4,  // NOLINT(readability-identifier-naming): European 30/360
 };
 
 // What the bond is. Rates are in percent a year; the redemption is per 100

@@ -37,15 +37,13 @@ int64_t thirty360(const Date& from, int fromDay, const Date& to, int toDay) {
 int64_t bondDays360Us(const Date& from, const Date& to) {
   int d1 = from.day;
   int d2 = to.day;
-  if (d1 == 31 && d2 == 31) {
-    d1 = d2 = 30;
-  } else if (d1 == 31) {
+  if (d1 >= 30) {
+    // A 31st counts as the 30th, and so does a second 31st after either.
+    if (d2 == 31) d2 = 30;
     d1 = 30;
-  } else if (d1 == 30 && d2 == 31) {
-    d2 = 30;
-  } else if (isLastOfFebruary(from) && isLastOfFebruary(to)) {
-    d1 = d2 = 30;
   } else if (isLastOfFebruary(from)) {
+    // February's end counts as the 30th; a second one only after a first.
+    if (isLastOfFebruary(to)) d2 = 30;
     d1 = 30;
   }
   return thirty360(from, d1, to, d2);

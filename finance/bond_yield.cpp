@@ -22,9 +22,12 @@ constexpr double kHighestU = 700;
 // Bracket ladder steps and Newton steps: each at most this many.
 constexpr int kMostLadderSteps = 16;
 constexpr int kMostSteps = 200;
-// The search stops once the yield moves by less than this, in % a year:
-// the answer is then within it of the yield at which the computed price
-// crosses the price asked for.
+// The search stops once a step moves the yield by less than this, in %
+// a year (times the yield when it is above 1 %), or once the bracket is as
+// narrow as doubles allow. Newton's steps shrink quadratically near the
+// root, so the yield is then right to well within 1e-10 %: the price at it
+// is the price asked for up to the rounding of the sum, and only a price
+// that barely moves with the yield fixes the yield less closely.
 constexpr double kYieldTolerance = 1e-12;
 
 BondResult refused(std::string why, BondField field = BondField::Price) {
