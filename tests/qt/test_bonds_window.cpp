@@ -102,6 +102,21 @@ class BondsWindowTest : public QObject, KeptStateFixture {
     QVERIFY(*b->accrued().value() != 5.75 / 2 * 90 / 180);
   }
 
+  // Typed and shown the way the locale writes numbers.
+  void germanNumbers() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    openWindow();
+    zelk::BondsWindow* b = bonds();
+    QVERIFY(b != nullptr);
+    typeExample(*b);
+    b->coupon().edit().setText(QStringLiteral("5,75"));
+    QVERIFY2(b->coupon().note().text().isEmpty(), qPrintable(b->coupon().note().text()));
+    QCOMPARE(b->priceResult().label().text(), QStringLiteral("94,63436162"));
+    QCOMPARE(b->accrued().label().text(), QStringLiteral("1,4375"));
+    b->redemption().edit().setText(QStringLiteral("1.000"));  // grouped as German writes it
+    QCOMPARE(w->bond().redemption, std::optional<double>(1000.0));
+  }
+
   // A refused field says why beside itself; no figure is left from before
   // and the solved field is empty.
   void badFieldSaysWhy() {
