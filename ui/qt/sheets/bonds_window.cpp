@@ -210,8 +210,8 @@ void BondsWindow::update() {
   dirty_->show(shown(&BondFigures::dirty));
   duration_->show(shown(&BondFigures::duration));
   modified_->show(shown(&BondFigures::modifiedDuration));
-  // The state keeper follows the calculator's changes; the worksheet is
-  // part of what it keeps.
+  // The state keeper follows the calculator's changes and keeps the
+  // worksheet with them.
   doc_.notifyChanged();
 }
 
