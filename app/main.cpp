@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   instance.listen([&window] { zelk::bringToFront(window); });
   zelk::StateKeeper keeper(window.document(), window, statePath);
   keeper.keepFlows(window.cashFlows());
+  keeper.keepBond(window.bond());
   window.centreOnScreen();
   window.show();
   // Before the first paint, which the event loop does.

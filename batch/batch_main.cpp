@@ -195,8 +195,9 @@ struct Session {
   zelk::Calculator calc;
   // Held from before the read until after the write: one Zelk at a time.
   zelk::KeptStateFile kept;
-  // The window's cash-flow worksheet rides along untouched.
+  // The window's cash-flow and bond worksheets ride along untouched.
   zelk::CashFlowSheet flows;
+  zelk::BondSheet bond;
 };
 
 // Locks the state file and reads the calculation kept there. Returns 0, or
@@ -212,6 +213,7 @@ int loadState(Session& session, const char* statePath) {
   if (loaded.status == zelk::LoadStatus::Loaded) {
     session.frontEnd.tape().restore(loaded.tapeText);
     session.flows = loaded.flows;
+    session.bond = loaded.bond;
   }
   return zelk::kExitDone;
 }
@@ -255,8 +257,8 @@ int pressInputKeys(zelk::KeyFeeder& keys) {
 // status when it could not be written.
 int saveState(Session& session) {
   zelk::endNumberEntry(session.calc);
-  const std::string state =
-      zelk::serializeState(session.calc, session.frontEnd.edit().text(), session.flows);
+  const std::string state = zelk::serializeState(session.calc, session.frontEnd.edit().text(),
+                                                 session.flows, session.bond);
   return zelk::saveBatchState(session.kept, state);
 }
 

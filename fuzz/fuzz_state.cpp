@@ -52,12 +52,12 @@ void checkRoundTrip(const std::string& text) {
       fail("a refused state changed the calculator");
     return;
   }
-  const std::string written = serializeState(calc, first.tapeText, first.flows);
+  const std::string written = serializeState(calc, first.tapeText, first.flows, first.bond);
   Calculator again;
   const LoadResult second = parseState(written, again);
   if (second.status != LoadStatus::Loaded)
     fail("a state written from a read one is refused: %s", second.reason.c_str());
-  const std::string rewritten = serializeState(again, second.tapeText, second.flows);
+  const std::string rewritten = serializeState(again, second.tapeText, second.flows, second.bond);
   if (rewritten != written) fail("the second write differs from the first");
 }
 

@@ -48,6 +48,200 @@
     </message>
 </context>
 <context>
+    <name>BondSheet</name>
+    <message>
+        <source>Type the settlement date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the maturity date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the coupon in percent a year, 0 for none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the redemption per 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the clean price per 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the yield in percent a year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BondsWindow</name>
+    <message>
+        <source>Bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupon in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redemption per 100 of face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupons a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 (annual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 (semiannual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 (quarterly)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day-count basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0: US 30/360 (NASD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: actual/actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2: actual/360</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3: actual/365</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4: European 30/360</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yield in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean price per 100 of face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or from the price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or from the yield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settlement:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Maturity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Coupon % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redemption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupons a &amp;year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Basis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y&amp;ield % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean &amp;price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean price per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yield % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accrued interest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accrued interest per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dirty price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dirty price per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macaulay duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macaulay duration in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified duration in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bond note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Monday</source>
@@ -1161,6 +1355,122 @@
         <source>the balance in PV takes more than 1,000,000 payments to pay</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 must be a whole number from 1 to 1000000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compoundings a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payments a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rate must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an effective rate must be above -100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a figure is too large for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rate is so low that it is -100 % effective to a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a nominal rate at or below -100 % times the compoundings a year is at or below -100 % effective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settlement: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maturity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settlement must come before maturity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coupon must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coupon cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the redemption must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the redemption cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a bond with no coupon and no redemption pays nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coupons a year must be 1, 2 or 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day-count basis must be 0 to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at this yield the last period&apos;s discount, 1 + (DSC/E)(yield/f), is zero or less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at this yield the price is too large for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at this yield the price is too small for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield must be above -100 % a coupon period (-%1 % a year here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the price must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the price must be above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on this basis settlement counts as the last coupon date, so the price does not depend on the yield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no yield above -100 % a coupon period gives a price this high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no yield gives a price this low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield for a price this low is too large for a double</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1685,6 +1995,17 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1: note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberMenu</name>
     <message>
         <source>The clipboard could not be entered as a number: %1.</source>
@@ -1743,6 +2064,109 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
 </context>
 <context>
+    <name>RatesWindow</name>
+    <message>
+        <source>Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the rate is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nominal, compounded m times a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>effective a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>continuous a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compoundings a year, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments a year, p; empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rate %:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate &amp;is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compoundings a year (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Payments a year (p):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal % a year (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% per payment period (i):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate in percent per payment period, for i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the compoundings a year: 12 for monthly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a rate in percent, e.g. 6 for 6 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RegisterRows</name>
     <message>
         <source>Mean x</source>
@@ -1789,6 +2213,21 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
     <message>
         <source>Puts the full value of the chosen register on the clipboard (Ctrl+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultRow</name>
+    <message>
+        <source>To X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enters the figure into X in full, as if typed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1978,6 +2417,14 @@ People coming from spreadsheets expect the other convention, where the sign says
         <source>Cash F&amp;lows</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rat&amp;es</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SheetWindow</name>
@@ -2094,6 +2541,10 @@ People coming from spreadsheets expect the other convention, where the sign says
         <source>it cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;bond&quot; is not a bond worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StateKeeper</name>
@@ -2157,6 +2608,10 @@ People coming from spreadsheets expect the other convention, where the sign says
     </message>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To X</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

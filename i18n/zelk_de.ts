@@ -48,6 +48,200 @@
     </message>
 </context>
 <context>
+    <name>BondSheet</name>
+    <message>
+        <source>Type the settlement date.</source>
+        <translation>Geben Sie das Abrechnungsdatum ein.</translation>
+    </message>
+    <message>
+        <source>Type the maturity date.</source>
+        <translation>Geben Sie das Fälligkeitsdatum ein.</translation>
+    </message>
+    <message>
+        <source>Type the coupon in percent a year, 0 for none.</source>
+        <translation>Geben Sie den Kupon in Prozent im Jahr ein, 0 für keinen.</translation>
+    </message>
+    <message>
+        <source>Type the redemption per 100.</source>
+        <translation>Geben Sie die Rückzahlung je 100 ein.</translation>
+    </message>
+    <message>
+        <source>Type the clean price per 100.</source>
+        <translation>Geben Sie den Kurs ohne Stückzinsen je 100 ein.</translation>
+    </message>
+    <message>
+        <source>Type the yield in percent a year.</source>
+        <translation>Geben Sie die Rendite in Prozent im Jahr ein.</translation>
+    </message>
+</context>
+<context>
+    <name>BondsWindow</name>
+    <message>
+        <source>Bonds</source>
+        <translation>Anleihen</translation>
+    </message>
+    <message>
+        <source>The bond</source>
+        <translation>Die Anleihe</translation>
+    </message>
+    <message>
+        <source>Settlement date</source>
+        <translation>Abrechnungsdatum</translation>
+    </message>
+    <message>
+        <source>Maturity date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Coupon in percent a year</source>
+        <translation>Kupon in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>Redemption per 100 of face</source>
+        <translation>Rückzahlung je 100 Nennwert</translation>
+    </message>
+    <message>
+        <source>Coupons a year</source>
+        <translation>Kupons im Jahr</translation>
+    </message>
+    <message>
+        <source>1 (annual)</source>
+        <translation>1 (jährlich)</translation>
+    </message>
+    <message>
+        <source>2 (semiannual)</source>
+        <translation>2 (halbjährlich)</translation>
+    </message>
+    <message>
+        <source>4 (quarterly)</source>
+        <translation>4 (vierteljährlich)</translation>
+    </message>
+    <message>
+        <source>Day-count basis</source>
+        <translation>Zinstagebasis</translation>
+    </message>
+    <message>
+        <source>0: US 30/360 (NASD)</source>
+        <translation>0: US 30/360 (NASD)</translation>
+    </message>
+    <message>
+        <source>1: actual/actual</source>
+        <translation>1: tatsächlich/tatsächlich</translation>
+    </message>
+    <message>
+        <source>2: actual/360</source>
+        <translation>2: tatsächlich/360</translation>
+    </message>
+    <message>
+        <source>3: actual/365</source>
+        <translation>3: tatsächlich/365</translation>
+    </message>
+    <message>
+        <source>4: European 30/360</source>
+        <translation>4: Europäisch 30/360</translation>
+    </message>
+    <message>
+        <source>Yield in percent a year</source>
+        <translation>Rendite in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>Clean price per 100 of face</source>
+        <translation>Kurs ohne Stückzinsen je 100 Nennwert</translation>
+    </message>
+    <message>
+        <source>or from the price</source>
+        <translation>oder aus dem Kurs</translation>
+    </message>
+    <message>
+        <source>or from the yield</source>
+        <translation>oder aus der Rendite</translation>
+    </message>
+    <message>
+        <source>&amp;Settlement:</source>
+        <translation>&amp;Abrechnung:</translation>
+    </message>
+    <message>
+        <source>&amp;Maturity:</source>
+        <translation>&amp;Fälligkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Coupon % a year:</source>
+        <translation>&amp;Kupon % im Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;Redemption:</source>
+        <translation>&amp;Rückzahlung:</translation>
+    </message>
+    <message>
+        <source>Coupons a &amp;year:</source>
+        <translation>Kupons im &amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;Basis:</source>
+        <translation>Zins&amp;tagebasis:</translation>
+    </message>
+    <message>
+        <source>Y&amp;ield % a year:</source>
+        <translation>R&amp;endite % im Jahr:</translation>
+    </message>
+    <message>
+        <source>Clean &amp;price:</source>
+        <translation>&amp;Kurs ohne Stückzinsen:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Clean price:</source>
+        <translation>Kurs ohne Stückzinsen:</translation>
+    </message>
+    <message>
+        <source>Clean price per 100</source>
+        <translation>Kurs ohne Stückzinsen je 100</translation>
+    </message>
+    <message>
+        <source>Yield % a year:</source>
+        <translation>Rendite % im Jahr:</translation>
+    </message>
+    <message>
+        <source>Accrued interest:</source>
+        <translation>Stückzinsen:</translation>
+    </message>
+    <message>
+        <source>Accrued interest per 100</source>
+        <translation>Stückzinsen je 100</translation>
+    </message>
+    <message>
+        <source>Dirty price:</source>
+        <translation>Kurs mit Stückzinsen:</translation>
+    </message>
+    <message>
+        <source>Dirty price per 100</source>
+        <translation>Kurs mit Stückzinsen je 100</translation>
+    </message>
+    <message>
+        <source>Macaulay duration:</source>
+        <translation>Macaulay-Duration:</translation>
+    </message>
+    <message>
+        <source>Macaulay duration in years</source>
+        <translation>Macaulay-Duration in Jahren</translation>
+    </message>
+    <message>
+        <source>Modified duration:</source>
+        <translation>Modifizierte Duration:</translation>
+    </message>
+    <message>
+        <source>Modified duration in years</source>
+        <translation>Modifizierte Duration in Jahren</translation>
+    </message>
+    <message>
+        <source>Bond note</source>
+        <translation>Hinweis zur Anleihe</translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Monday</source>
@@ -1163,6 +1357,122 @@
         <source>the balance in PV takes more than 1,000,000 payments to pay</source>
         <translation>die Restschuld in PV braucht mehr als 1.000.000 Raten bis zur Tilgung</translation>
     </message>
+    <message>
+        <source>%1 must be a whole number from 1 to 1000000000</source>
+        <translation>%1 müssen eine ganze Zahl von 1 bis 1.000.000.000 sein</translation>
+    </message>
+    <message>
+        <source>compoundings a year</source>
+        <translation>die Zinsperioden im Jahr</translation>
+    </message>
+    <message>
+        <source>payments a year</source>
+        <translation>die Zahlungen im Jahr</translation>
+    </message>
+    <message>
+        <source>the rate must be a finite number</source>
+        <translation>der Zinssatz muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>an effective rate must be above -100 %</source>
+        <translation>ein Effektivzins muss über -100 % liegen</translation>
+    </message>
+    <message>
+        <source>a figure is too large for a double</source>
+        <translation>ein Wert ist zu groß für eine Gleitkommazahl (double)</translation>
+    </message>
+    <message>
+        <source>the rate is so low that it is -100 % effective to a double</source>
+        <translation>der Zinssatz ist so niedrig, dass er als Gleitkommazahl effektiv -100 % ist</translation>
+    </message>
+    <message>
+        <source>a nominal rate at or below -100 % times the compoundings a year is at or below -100 % effective</source>
+        <translation>ein Nominalzins von höchstens -100 % mal den Zinsperioden im Jahr ist effektiv höchstens -100 %</translation>
+    </message>
+    <message>
+        <source>settlement: %1</source>
+        <translation>Abrechnung: %1</translation>
+    </message>
+    <message>
+        <source>maturity: %1</source>
+        <translation>Fälligkeit: %1</translation>
+    </message>
+    <message>
+        <source>settlement must come before maturity</source>
+        <translation>die Abrechnung muss vor der Fälligkeit liegen</translation>
+    </message>
+    <message>
+        <source>the coupon must be a finite number</source>
+        <translation>der Kupon muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>the coupon cannot be negative</source>
+        <translation>der Kupon kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>the redemption must be a finite number</source>
+        <translation>die Rückzahlung muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>the redemption cannot be negative</source>
+        <translation>die Rückzahlung kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>a bond with no coupon and no redemption pays nothing</source>
+        <translation>eine Anleihe ohne Kupon und ohne Rückzahlung zahlt nichts</translation>
+    </message>
+    <message>
+        <source>coupons a year must be 1, 2 or 4</source>
+        <translation>die Kupons im Jahr müssen 1, 2 oder 4 sein</translation>
+    </message>
+    <message>
+        <source>the day-count basis must be 0 to 4</source>
+        <translation>die Zinstagebasis muss 0 bis 4 sein</translation>
+    </message>
+    <message>
+        <source>at this yield the last period&apos;s discount, 1 + (DSC/E)(yield/f), is zero or less</source>
+        <translation>bei dieser Rendite ist der Abzinsungsfaktor der letzten Periode, 1 + (DSC/E)(Rendite/f), null oder kleiner</translation>
+    </message>
+    <message>
+        <source>at this yield the price is too large for a double</source>
+        <translation>bei dieser Rendite ist der Kurs zu groß für eine Gleitkommazahl (double)</translation>
+    </message>
+    <message>
+        <source>at this yield the price is too small for a double</source>
+        <translation>bei dieser Rendite ist der Kurs zu klein für eine Gleitkommazahl (double)</translation>
+    </message>
+    <message>
+        <source>the yield must be a finite number</source>
+        <translation>die Rendite muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>the yield must be above -100 % a coupon period (-%1 % a year here)</source>
+        <translation>die Rendite muss über -100 % pro Kuponperiode liegen (hier -%1 % im Jahr)</translation>
+    </message>
+    <message>
+        <source>the price must be a finite number</source>
+        <translation>der Kurs muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>the price must be above 0</source>
+        <translation>der Kurs muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>on this basis settlement counts as the last coupon date, so the price does not depend on the yield</source>
+        <translation>auf dieser Basis zählt die Abrechnung als letzter Kupontermin, daher hängt der Kurs nicht von der Rendite ab</translation>
+    </message>
+    <message>
+        <source>no yield above -100 % a coupon period gives a price this high</source>
+        <translation>keine Rendite über -100 % pro Kuponperiode ergibt einen so hohen Kurs</translation>
+    </message>
+    <message>
+        <source>no yield gives a price this low</source>
+        <translation>keine Rendite ergibt einen so niedrigen Kurs</translation>
+    </message>
+    <message>
+        <source>the yield for a price this low is too large for a double</source>
+        <translation>die Rendite für einen so niedrigen Kurs ist zu groß für eine Gleitkommazahl (double)</translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1701,6 +2011,17 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1: note</source>
+        <translation>%1: Hinweis</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>NumberMenu</name>
     <message>
         <source>The clipboard could not be entered as a number: %1.</source>
@@ -1759,6 +2080,109 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
     </message>
 </context>
 <context>
+    <name>RatesWindow</name>
+    <message>
+        <source>Rates</source>
+        <translation>Zinsumrechnung</translation>
+    </message>
+    <message>
+        <source>The rate given</source>
+        <translation>Der gegebene Zinssatz</translation>
+    </message>
+    <message>
+        <source>Rate in percent a year</source>
+        <translation>Zinssatz in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>What the rate is</source>
+        <translation>Art des Zinssatzes</translation>
+    </message>
+    <message>
+        <source>nominal, compounded m times a year</source>
+        <translation>nominal, m-mal im Jahr verzinst</translation>
+    </message>
+    <message>
+        <source>effective a year</source>
+        <translation>effektiv im Jahr</translation>
+    </message>
+    <message>
+        <source>continuous a year</source>
+        <translation>stetig im Jahr</translation>
+    </message>
+    <message>
+        <source>Compoundings a year, m</source>
+        <translation>Zinsperioden im Jahr, m</translation>
+    </message>
+    <message>
+        <source>Payments a year, p; empty for none</source>
+        <translation>Zahlungen im Jahr, p; leer für keine</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&amp;Rate %:</source>
+        <translation>Zins&amp;satz %:</translation>
+    </message>
+    <message>
+        <source>The rate &amp;is:</source>
+        <translation>Der Zinssatz &amp;ist:</translation>
+    </message>
+    <message>
+        <source>&amp;Compoundings a year (m):</source>
+        <translation>&amp;Zinsperioden im Jahr (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Payments a year (p):</source>
+        <translation>Za&amp;hlungen im Jahr (p):</translation>
+    </message>
+    <message>
+        <source>The same rate</source>
+        <translation>Derselbe Zinssatz</translation>
+    </message>
+    <message>
+        <source>Nominal % a year (m):</source>
+        <translation>Nominal % im Jahr (m):</translation>
+    </message>
+    <message>
+        <source>Nominal rate in percent a year</source>
+        <translation>Nominaler Zinssatz in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>Effective % a year:</source>
+        <translation>Effektiv % im Jahr:</translation>
+    </message>
+    <message>
+        <source>Effective rate in percent a year</source>
+        <translation>Effektiver Zinssatz in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>Continuous % a year:</source>
+        <translation>Stetig % im Jahr:</translation>
+    </message>
+    <message>
+        <source>Continuous rate in percent a year</source>
+        <translation>Stetiger Zinssatz in Prozent im Jahr</translation>
+    </message>
+    <message>
+        <source>% per payment period (i):</source>
+        <translation>% pro Zahlungsperiode (i):</translation>
+    </message>
+    <message>
+        <source>Rate in percent per payment period, for i</source>
+        <translation>Zinssatz in Prozent pro Zahlungsperiode, für i</translation>
+    </message>
+    <message>
+        <source>Type the compoundings a year: 12 for monthly.</source>
+        <translation>Geben Sie die Zinsperioden im Jahr ein: 12 für monatlich.</translation>
+    </message>
+    <message>
+        <source>Type a rate in percent, e.g. 6 for 6 %.</source>
+        <translation>Geben Sie einen Zinssatz in Prozent ein, z. B. 6 für 6 %.</translation>
+    </message>
+</context>
+<context>
     <name>RegisterRows</name>
     <message>
         <source>Mean x</source>
@@ -1806,6 +2230,21 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
     <message>
         <source>Puts the full value of the chosen register on the clipboard (Ctrl+C)</source>
         <translation>Legt den vollen Wert des gewählten Registers in die Zwischenablage (Strg+C)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultRow</name>
+    <message>
+        <source>To X</source>
+        <translation>Nach X</translation>
+    </message>
+    <message>
+        <source>%1 to X</source>
+        <translation>%1 nach X</translation>
+    </message>
+    <message>
+        <source>Enters the figure into X in full, as if typed</source>
+        <translation>Gibt den Wert vollständig in X ein, wie getippt</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2433,14 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
         <source>Cash F&amp;lows</source>
         <translation>Zah&amp;lungsreihe</translation>
     </message>
+    <message>
+        <source>Rat&amp;es</source>
+        <translation>Zins&amp;umrechnung</translation>
+    </message>
+    <message>
+        <source>&amp;Bonds</source>
+        <translation>A&amp;nleihen</translation>
+    </message>
 </context>
 <context>
     <name>SheetWindow</name>
@@ -2110,6 +2557,10 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
         <source>it cannot be read</source>
         <translation>die Datei lässt sich nicht lesen</translation>
     </message>
+    <message>
+        <source>&quot;bond&quot; is not a bond worksheet</source>
+        <translation>„bond“ ist kein Anleihen-Arbeitsblatt</translation>
+    </message>
 </context>
 <context>
     <name>StateKeeper</name>
@@ -2174,6 +2625,10 @@ Wer von Tabellenkalkulationen kommt, erwartet die andere Konvention, bei der das
     <message>
         <source>Clear</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>Nach X</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,22 @@ class State(unittest.TestCase):
         j = json.loads(run(["--state", self.path, "--json", "3"]).stdout)
         self.assertEqual((j["x"], j["y"]), (3, 12))
 
+    def test_window_worksheets_ride_along(self):
+        # The window's cash-flow and bond worksheets come back unchanged
+        # after keys pressed here.
+        run(["--state", self.path, "1"])
+        kept = json.load(open(self.path))
+        kept["flows"] = {"rows": [[-1000, 1], [600, 2]], "rate": 10, "reinvest": None}
+        kept["bond"] = {"settlement": "2008-02-15", "maturity": "2017-11-15", "coupon": 5.75,
+                        "redemption": 100, "frequency": 4, "basis": 3, "given": "price",
+                        "value": 97.5}
+        with open(self.path, "w") as f:
+            json.dump(kept, f)
+        self.assertEqual(run(["--state", self.path, "2+"]).returncode, 0)
+        after = json.load(open(self.path))
+        self.assertEqual(after["stack"][0], 3)
+        self.assertEqual((after["flows"], after["bond"]), (kept["flows"], kept["bond"]))
+
     def test_bad_file_is_refused_and_untouched(self):
         with open(self.path, "w") as f:
             f.write('{"format": "zelk-state", "version": 1, "stack": [')

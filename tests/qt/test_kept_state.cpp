@@ -115,7 +115,7 @@ class KeptStateTest : public QObject, KeptStateFixture {
     QTest::newRow("not JSON") << QByteArray("\x01\x02 garbage") << "not a complete JSON object";
     QTest::newRow("truncated") << good.left(good.size() / 2) << "not a complete JSON object";
     QTest::newRow("empty") << QByteArray() << "not a complete JSON object";
-    QTest::newRow("newer format") << QByteArray(good).replace("\"version\": 2", "\"version\": 3")
+    QTest::newRow("newer format") << QByteArray(good).replace("\"version\": 3", "\"version\": 4")
                                   << "newer version";
     QTest::newRow("decimals out of range")
         << QByteArray(good).replace("\"decimals\": 2", "\"decimals\": 12") << "\"decimals\"";

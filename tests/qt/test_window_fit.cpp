@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Windows that fit: where the windows beside the calculator open, the
-// Keys window's columns, the notes under the Dates fields and the tape's
-// newest line after zooming. The program runs once in English and, with
-// LANGUAGE=de, once more in German.
+// Keys window's columns, the notes under the Dates, Rates and Bonds
+// fields, and the tape's newest line after zooming. The program runs once
+// in English and, with LANGUAGE=de, once more in German.
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -15,7 +15,9 @@
 #include "ui/qt/platform/edit_control_qt.h"
 #include "ui/qt/platform/translations.h"
 #include "ui/qt/platform/window_placement.h"
+#include "ui/qt/sheets/bonds_window.h"
 #include "ui/qt/sheets/dates_window.h"
+#include "ui/qt/sheets/rates_window.h"
 #include "window_fixture.h"
 
 Q_DECLARE_METATYPE(QRect)
@@ -142,6 +144,61 @@ class WindowFitTest : public QObject, WindowFixture {
                               .arg(note->height())
                               .arg(note->heightForWidth(note->width()))));
       QVERIFY2(dates->rect().contains(QRect(note->mapTo(dates, QPoint(0, 0)), note->size())), name);
+    }
+  }
+
+  // At the smallest and the largest zoom of the calculator beside it, the
+  // Rates and Bonds windows are on the screen whole, with every refusal's
+  // note whole.
+  void worksheetsFitAtBothZoomEnds_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("typed");  // edit, text, edit, text...
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("rates") << QStringLiteral("ratesWindow")
+                           << QStringList{"rateEdit", "six and a half", "compoundingsEdit",
+                                          "0.5",      "paymentsEdit",   "1e99"}
+                           << QStringList{"rateNote", "compoundingsNote", "paymentsNote"};
+    QTest::newRow("bonds") << QStringLiteral("bondsWindow")
+                           << QStringList{"settlementDateEdit", "2008-02-30",
+                                          "maturityDateEdit",   "2017-13-15",
+                                          "couponEdit",         "five and three quarters",
+                                          "redemptionEdit",     "one hundred",
+                                          "yieldEdit",          "x"}
+                           << QStringList{"settlementDateNote", "maturityDateNote", "couponNote",
+                                          "redemptionNote", "yieldNote"};
+  }
+  void worksheetsFitAtBothZoomEnds() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, notes);
+    for (const int percent : {zelk::zoomSteps().front(), zelk::zoomSteps().back()}) {
+      widget().setZoom(percent / 100.0);
+      QCoreApplication::processEvents();
+      if (window == QLatin1String("ratesWindow")) zelk::showRatesWindow(*w, document());
+      if (window == QLatin1String("bondsWindow")) zelk::showBondsWindow(*w, document(), w->bond());
+      auto* sheet = w->findChild<QWidget*>(window);
+      QVERIFY(sheet != nullptr && QTest::qWaitForWindowExposed(sheet));
+      const QString at = QStringLiteral("%1 at %2 %").arg(window).arg(percent);
+      QVERIFY2(inside(room(), sheet->frameGeometry()), qPrintable(at));
+      for (int k = 0; k + 1 < typed.size(); k += 2) {
+        auto* edit = sheet->findChild<QLineEdit*>(typed[k]);
+        QVERIFY2(edit != nullptr, qPrintable(typed[k]));
+        edit->setText(typed[k + 1]);
+      }
+      QCoreApplication::processEvents();
+      for (const QString& name : notes) {
+        auto* note = sheet->findChild<QLabel*>(name);
+        QVERIFY2(note != nullptr && !note->text().isEmpty(), qPrintable(name));
+        QVERIFY2(note->height() >= note->heightForWidth(note->width()),
+                 qPrintable(QStringLiteral("%1 %2: %3 < %4")
+                                .arg(at, name)
+                                .arg(note->height())
+                                .arg(note->heightForWidth(note->width()))));
+        QVERIFY2(sheet->rect().contains(QRect(note->mapTo(sheet, QPoint(0, 0)), note->size())),
+                 qPrintable(at + name));
+      }
+      QVERIFY2(inside(room(), sheet->frameGeometry()), qPrintable(at));
+      delete sheet;  // opened afresh beside the calculator at the other zoom
     }
   }
 

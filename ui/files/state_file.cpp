@@ -14,6 +14,7 @@
 #include "engine/display.h"
 #include "engine/number_entry.h"
 #include "ui/calculator/tape.h"
+#include "ui/files/bond_state.h"
 #include "ui/files/side_file.h"
 #include "ui/text/json_text.h"
 #include "ui/text/ui_text.h"
@@ -59,7 +60,7 @@ bool readNumbers(const json& j, const char* key, double* out, size_t count, std:
   return true;
 }
 
-LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason), {}, {}}; }
+LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason), {}, {}, {}}; }
 
 std::string flowsJson(const CashFlowSheet& flows) {
   std::string s = "{\"rows\": [";
@@ -102,7 +103,7 @@ bool readFlows(const json& j, CashFlowSheet& out, std::string& why) {
 }  // namespace
 
 std::string serializeState(const Calculator& calc, const std::string& tapeText,
-                           const CashFlowSheet& flows) {
+                           const CashFlowSheet& flows, const BondSheet& bond) {
   // Numbers exactly as zelk-batch --json writes them: every double (negative
   // zero, infinities, NaN) comes back bit for bit.
   auto numbers = [](const gDataReg* regs, int count) {
@@ -123,6 +124,7 @@ std::string serializeState(const Calculator& calc, const std::string& tapeText,
   out += std::string("  \"begin\": ") + (calc.finance.gBegEndFlag ? "true" : "false") + ",\n";
   out += "  \"decimals\": " + std::to_string(calc.display.wDecPlaces) + ",\n";
   out += "  \"flows\": " + flowsJson(flows) + ",\n";
+  out += "  \"bond\": " + bondJson(bond) + ",\n";
   out += "  \"tape\": " + jsonString(tapeText) + "\n}\n";
   return out;
 }
@@ -172,6 +174,10 @@ LoadResult parseState(const std::string& text, Calculator& calc) {
   CashFlowSheet flows;
   const auto kept = j.find("flows");
   if (kept != j.end() && !readFlows(*kept, flows, why)) return bad(why);
+  // Versions 1 and 2 kept no bond: it starts with the defaults.
+  BondSheet bond;
+  const auto keptBond = j.find("bond");
+  if (keptBond != j.end() && !readBond(*keptBond, bond, why)) return bad(why);
 
   // All checked: only now is the calculator touched.
   resetToStartState(calc);
@@ -182,14 +188,14 @@ LoadResult parseState(const std::string& text, Calculator& calc) {
   calc.finance.gBegEndFlag = begin->get<bool>() ? 1 : 0;
   setDisplayDecimals(calc, static_cast<int16_t>(decimals->get<long long>()));
   formatDisplayString(calc);
-  return {LoadStatus::Loaded, {}, tape->get<std::string>(), std::move(flows)};
+  return {LoadStatus::Loaded, {}, tape->get<std::string>(), std::move(flows), bond};
 }
 
 LoadResult loadStateFile(const std::string& path, Calculator& calc, FileIdentity* read) {
   if (read != nullptr) *read = {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) {
-    if (errno == ENOENT) return {LoadStatus::Missing, {}, {}, {}};
+    if (errno == ENOENT) return {LoadStatus::Missing, {}, {}, {}, {}};
     return bad(fillArgs(uiText("StateFile", "it cannot be read (%1)"), {std::strerror(errno)}));
   }
   if (read != nullptr) *read = identifyOpenFile(fileno(f));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/files/file_identity.h"
+#include "ui/sheets/bond_sheet.h"
 #include "ui/sheets/cash_flows_sheet.h"
 
 namespace zelk {
@@ -13,13 +14,15 @@ namespace zelk {
 struct Calculator;
 
 // 2 added the cash-flow worksheet; files of version 1 load with an empty one.
-inline constexpr int kStateFormatVersion = 2;
+// 3 added the bond worksheet; older files load with the default one.
+inline constexpr int kStateFormatVersion = 3;
 
 // What is kept: the stack, LAST X, the data and financial registers, BEG or
-// END, the decimals, the tape's text and the cash-flow worksheet. A number
-// being typed must have been ended before.
+// END, the decimals, the tape's text, the cash-flow and the bond worksheets.
+// A number being typed must have been ended before.
 std::string serializeState(const Calculator& calc, const std::string& tapeText,
-                           const CashFlowSheet& flows = CashFlowSheet{});
+                           const CashFlowSheet& flows = CashFlowSheet{},
+                           const BondSheet& bond = BondSheet{});
 
 enum class LoadStatus { Loaded, Missing, Bad };
 
@@ -28,6 +31,7 @@ struct LoadResult {
   std::string reason;    // why a file is bad, in plain words
   std::string tapeText;  // the kept tape, when loaded
   CashFlowSheet flows;   // the kept worksheet, when loaded
+  BondSheet bond;        // the kept bond worksheet, when loaded
 };
 
 // Parses `text`; on success puts the kept state into `calc` (everything

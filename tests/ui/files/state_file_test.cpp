@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"empty", ""}, BadCase{"not json", "hello"},
         BadCase{"truncated", validWith("\"tape\"", "").substr(0, 60)}, BadCase{"array", "[1,2,3]"},
         BadCase{"other format", validWith("zelk-state", "something-else")},
-        BadCase{"newer version", validWith("\"version\": 2", "\"version\": 3")},
-        BadCase{"no version", validWith("\"version\": 2", "\"versio\": 2")},
+        BadCase{"newer version", validWith("\"version\": 3", "\"version\": 4")},
+        BadCase{"no version", validWith("\"version\": 3", "\"versio\": 3")},
         BadCase{"decimals 0", validWith("\"decimals\": 2", "\"decimals\": 0")},
         BadCase{"decimals 10", validWith("\"decimals\": 2", "\"decimals\": 10")},
         BadCase{"decimals text", validWith("\"decimals\": 2", "\"decimals\": \"2\"")},
@@ -217,12 +217,14 @@ TEST_F(StateFileTest, CashFlowWorksheetRoundTrips) {
 
 TEST_F(StateFileTest, FirstVersionFileLoadsWithNoFlows) {
   press("12\n3.5");
-  // Written as the first version did: no worksheet, version 1.
+  // Written as the first version did: no worksheets, version 1.
   std::string old = serializeState(calc, "12\r\n");
-  const size_t flows = old.find("  \"flows\"");
-  ASSERT_NE(flows, std::string::npos);
-  old.erase(flows, old.find('\n', flows) + 1 - flows);
-  old.replace(old.find("\"version\": 2"), 12, "\"version\": 1");
+  for (const char* field : {"  \"flows\"", "  \"bond\""}) {
+    const size_t at = old.find(field);
+    ASSERT_NE(at, std::string::npos);
+    old.erase(at, old.find('\n', at) + 1 - at);
+  }
+  old.replace(old.find("\"version\": 3"), 12, "\"version\": 1");
   Calculator back;
   const LoadResult r = parseState(old, back);
   ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
@@ -244,6 +246,95 @@ TEST_F(StateFileTest, BadWorksheetIsRefusedAndChangesNothing) {
   EXPECT_EQ(r.status, LoadStatus::Bad);
   EXPECT_NE(r.reason.find("flows"), std::string::npos) << r.reason;
   EXPECT_EQ(back.regs.gStackRegs[0].gRegister, 9);
+}
+
+BondSheet documentedBond() {
+  BondSheet b;
+  b.settlement = Date{2008, 2, 15};
+  b.maturity = Date{2017, 11, 15};
+  b.couponPercent = 5.75;
+  b.given = 6.5;
+  return b;
+}
+
+TEST_F(StateFileTest, BondWorksheetRoundTrips) {
+  BondSheet byPrice = documentedBond();
+  byPrice.priceGiven = true;
+  byPrice.given = 94.63436162132209;
+  byPrice.frequency = 4;
+  byPrice.basis = 4;
+  byPrice.redemption = 102.5;
+  BondSheet partly;  // only a maturity and cleared fields
+  partly.maturity = Date{9999, 12, 31};
+  partly.redemption.reset();
+  partly.frequency = 1;
+  partly.basis = 1;
+  partly.priceGiven = true;
+  const struct {
+    const char* name;
+    BondSheet bond;
+  } cases[] = {{"default", BondSheet{}},
+               {"yield", documentedBond()},
+               {"price", byPrice},
+               {"partly", partly}};
+  for (const auto& c : cases) {
+    Calculator back;
+    const LoadResult r = parseState(serializeState(calc, "", CashFlowSheet{}, c.bond), back);
+    ASSERT_EQ(r.status, LoadStatus::Loaded) << c.name << ": " << r.reason;
+    EXPECT_TRUE(r.bond == c.bond) << c.name;
+  }
+  EXPECT_FALSE(byPrice == documentedBond());
+}
+
+TEST_F(StateFileTest, SecondVersionFileLoadsWithTheDefaultBond) {
+  press("7\n");
+  CashFlowSheet flows;
+  flows.rows = {{-100, 1}, {110, 1}};
+  // Written as the second version did: the cash flows but no bond.
+  std::string old = serializeState(calc, "7\r\n", flows, documentedBond());
+  const size_t bond = old.find("  \"bond\"");
+  ASSERT_NE(bond, std::string::npos);
+  old.erase(bond, old.find('\n', bond) + 1 - bond);
+  old.replace(old.find("\"version\": 3"), 12, "\"version\": 2");
+  Calculator back;
+  const LoadResult r = parseState(old, back);
+  ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
+  EXPECT_TRUE(r.flows == flows);
+  EXPECT_TRUE(r.bond == BondSheet{});
+  EXPECT_EQ(r.bond.redemption, 100.0);
+  EXPECT_EQ(r.bond.frequency, 2);
+  EXPECT_EQ(back.regs.gStackRegs[0].gRegister, 7);
+}
+
+TEST_F(StateFileTest, BadBondIsRefusedAndChangesNothing) {
+  const std::string good = serializeState(calc, "", CashFlowSheet{}, documentedBond());
+  const struct {
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"\"frequency\": 2", "\"frequency\": 3"},
+      {"\"frequency\": 2", "\"frequency\": 2.5"},
+      {"\"basis\": 0", "\"basis\": 5"},
+      {"\"basis\": 0", "\"basis\": -1"},
+      {"\"2008-02-15\"", "\"2008-02-30\""},
+      {"\"2017-11-15\"", "20171115"},
+      {"\"given\": \"yield\"", "\"given\": \"both\""},
+      {"\"coupon\": 5.75", "\"coupon\": \"x\""},
+      {"\"value\": 6.5", "\"value\": true"},
+      {"\"given\": \"yield\", ", ""},
+  };
+  for (const auto& c : cases) {
+    std::string text = good;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, std::string(c.from).size(), c.to);
+    Calculator back;
+    back.regs.gStackRegs[0].gRegister = 9;
+    const LoadResult r = parseState(text, back);
+    EXPECT_EQ(r.status, LoadStatus::Bad) << c.to;
+    EXPECT_NE(r.reason.find("bond"), std::string::npos) << r.reason;
+    EXPECT_EQ(back.regs.gStackRegs[0].gRegister, 9) << c.to;
+  }
 }
 
 }  // namespace

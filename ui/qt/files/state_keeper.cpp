@@ -79,6 +79,7 @@ QString StateKeeper::restore() {
     doc_.tape().restore(std::string_view(tape.constData(), static_cast<size_t>(tape.size())));
     DRAWLEDONLY(calc);
     if (flows_ != nullptr) *flows_ = loaded.flows;
+    if (bond_ != nullptr) *bond_ = loaded.bond;
     lastWritten_ = currentState();
     timer_.stop();
     return {};
@@ -104,7 +105,8 @@ std::string StateKeeper::currentState() const {
   QString tape = doc_.tapeEdit().toPlainText();
   tape.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   return serializeState(doc_.calculator(), tape.toUtf8().toStdString(),
-                        flows_ != nullptr ? *flows_ : CashFlowSheet{});
+                        flows_ != nullptr ? *flows_ : CashFlowSheet{},
+                        bond_ != nullptr ? *bond_ : BondSheet{});
 }
 
 void StateKeeper::changed() {

@@ -42,6 +42,8 @@ class StateKeeper final : public QObject {
   // it. Its owner outlives the keeper and tells the calculator's followers
   // (CalculatorDocument::notifyChanged) when it changed.
   void keepFlows(CashFlowSheet& flows) { flows_ = &flows; }
+  // And the bond worksheet, alike.
+  void keepBond(BondSheet& bond) { bond_ = &bond; }
 
   // At start, the window shown: takes the lock, then the kept state unless
   // `fresh`; the user is told once when the lock or the file was not usable.
@@ -79,6 +81,7 @@ class StateKeeper final : public QObject {
   CalculatorDocument& doc_;
   QWidget& window_;
   CashFlowSheet* flows_ = nullptr;
+  BondSheet* bond_ = nullptr;
   QString path_;
   KeptStateFile kept_;
   QTimer timer_;

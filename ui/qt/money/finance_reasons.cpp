@@ -49,6 +49,51 @@ const char* const kReasons[] = {
     QT_TRANSLATE_NOOP("FinanceReason", "the first row is CF0 and its count must be 1"),
     QT_TRANSLATE_NOOP("FinanceReason", "more than %1 rows"),
     QT_TRANSLATE_NOOP("FinanceReason", " (empty)"),
+    // Rate conversion
+    QT_TRANSLATE_NOOP("FinanceReason", "%1 must be a whole number from 1 to 1000000000"),
+    QT_TRANSLATE_NOOP("FinanceReason", "compoundings a year"),
+    QT_TRANSLATE_NOOP("FinanceReason", "payments a year"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the rate must be a finite number"),
+    QT_TRANSLATE_NOOP("FinanceReason", "an effective rate must be above -100 %"),
+    QT_TRANSLATE_NOOP("FinanceReason", "a figure is too large for a double"),
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "the rate is so low that it is -100 % effective to a double"),
+    // One message in two literals, joined on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "a nominal rate at or below -100 % times the compoundings a year is at or "
+                      "below -100 % effective"),
+    // NOLINTEND(bugprone-suspicious-missing-comma)
+    // Bonds; the messages in two literals are joined on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
+    QT_TRANSLATE_NOOP("FinanceReason", "settlement: %1"),
+    QT_TRANSLATE_NOOP("FinanceReason", "maturity: %1"),
+    QT_TRANSLATE_NOOP("FinanceReason", "settlement must come before maturity"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the coupon must be a finite number"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the coupon cannot be negative"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the redemption must be a finite number"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the redemption cannot be negative"),
+    QT_TRANSLATE_NOOP("FinanceReason", "a bond with no coupon and no redemption pays nothing"),
+    QT_TRANSLATE_NOOP("FinanceReason", "coupons a year must be 1, 2 or 4"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the day-count basis must be 0 to 4"),
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "at this yield the last period's discount, 1 + (DSC/E)(yield/f), is zero or "
+                      "less"),
+    QT_TRANSLATE_NOOP("FinanceReason", "at this yield the price is too large for a double"),
+    QT_TRANSLATE_NOOP("FinanceReason", "at this yield the price is too small for a double"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the yield must be a finite number"),
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "the yield must be above -100 % a coupon period (-%1 % a year here)"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the price must be a finite number"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the price must be above 0"),
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "on this basis settlement counts as the last coupon date, so the price does "
+                      "not depend on the yield"),
+    QT_TRANSLATE_NOOP("FinanceReason",
+                      "no yield above -100 % a coupon period gives a price this high"),
+    QT_TRANSLATE_NOOP("FinanceReason", "no yield gives a price this low"),
+    QT_TRANSLATE_NOOP("FinanceReason", "the yield for a price this low is too large for a double"),
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     // Dates
     QT_TRANSLATE_NOOP("FinanceReason", "%1 is not a date: %2"),
     QT_TRANSLATE_NOOP("FinanceReason", "there is no month %1"),

@@ -74,16 +74,22 @@ void DateField::read() {
   std::string why;
   const QString text = edit_->text();
   date_ = text.isEmpty() ? std::nullopt : parseIsoDate(text.toStdString(), why);
-  if (text.isEmpty()) {
+  showNote(financeReason(why));
+  if (changed_) changed_();
+}
+
+void DateField::say(const QString& why) { showNote(why); }
+
+void DateField::showNote(const QString& why) {
+  if (!why.isEmpty()) {
+    note_->setText(why);
+  } else if (edit_->text().isEmpty()) {
     note_->setText(tr("Type a date as YYYY-MM-DD."));
   } else if (date_) {
     note_->setText(calendarName(weekdayName(weekday(*date_))));
-  } else {
-    note_->setText(financeReason(why));
   }
   keepNoteWhole(*note_);
   edit_->setAccessibleDescription(note_->text());
-  if (changed_) changed_();
 }
 
 void DateField::pickFromCalendar() {

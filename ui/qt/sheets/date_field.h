@@ -36,9 +36,13 @@ class DateField final : public QWidget {
   void onChanged(std::function<void()> changed) { changed_ = std::move(changed); }
   // Opens the calendar under the field.
   void pickFromCalendar();
+  // Says why a date that reads well is refused (settlement after
+  // maturity); "" shows the day of the week again.
+  void say(const QString& why);
 
  private:
   void read();
+  void showNote(const QString& why);
 
   QLineEdit* edit_;
   QToolButton* pick_;

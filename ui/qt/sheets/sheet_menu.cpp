@@ -5,16 +5,20 @@
 #include <QCoreApplication>
 
 #include "ui/qt/platform/menu_items.h"
+#include "ui/qt/sheets/bonds_window.h"
 #include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/dates_window.h"
+#include "ui/qt/sheets/rates_window.h"
 #include "ui/qt/sheets/registers_window.h"
 
 namespace zelk {
 
-void addSheetItems(QMenu& view, QWidget& main, CalculatorDocument& doc, CashFlowSheet& flows) {
+void addSheetItems(QMenu& view, QWidget& main, CalculatorDocument& doc, CashFlowSheet& flows,
+                   BondSheet& bond) {
   QWidget* w = &main;
   CalculatorDocument* c = &doc;
   CashFlowSheet* f = &flows;
+  BondSheet* b = &bond;
   addMenuItems(view, main,
                {
                    kMenuSeparator,
@@ -30,6 +34,14 @@ void addSheetItems(QMenu& view, QWidget& main, CalculatorDocument& doc, CashFlow
                     QCoreApplication::translate("SheetMenu", "Cash F&lows"),
                     {},
                     [w, c, f] { showCashFlowsWindow(*w, *c, *f); }},
+                   {QStringLiteral("ratesAction"),
+                    QCoreApplication::translate("SheetMenu", "Rat&es"),
+                    {},
+                    [w, c] { showRatesWindow(*w, *c); }},
+                   {QStringLiteral("bondsAction"),
+                    QCoreApplication::translate("SheetMenu", "&Bonds"),
+                    {},
+                    [w, c, b] { showBondsWindow(*w, *c, *b); }},
                });
 }
 

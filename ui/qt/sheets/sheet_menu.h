@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The View menu's items for the worksheet windows: registers, dates and
-// cash flows, each window made the first time it is opened.
+// The View menu's items for the worksheet windows: registers, dates, cash
+// flows, rates and bonds, each window made the first time it is opened.
 #pragma once
 
 class QMenu;
@@ -9,8 +9,10 @@ class QWidget;
 namespace zelk {
 
 class CalculatorDocument;
+struct BondSheet;
 struct CashFlowSheet;
 
-void addSheetItems(QMenu& view, QWidget& main, CalculatorDocument& doc, CashFlowSheet& flows);
+void addSheetItems(QMenu& view, QWidget& main, CalculatorDocument& doc, CashFlowSheet& flows,
+                   BondSheet& bond);
 
 }  // namespace zelk

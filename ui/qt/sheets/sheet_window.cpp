@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "engine/number_entry.h"
+#include "ui/calculator/undo_history.h"
 #include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/platform/user_message.h"
 
@@ -13,7 +13,8 @@ namespace zelk {
 
 bool sendToX(QWidget* parent, CalculatorDocument& doc, double value) {
   // The same path as Paste Number, so that both are undone alike.
-  if (!enterNumber(doc.calculator(), value)) {
+  if (!doc.history().enterNumber(value,
+                                 QCoreApplication::translate("Steps", "To X").toStdString())) {
     tellUser(parent, QCoreApplication::translate("SheetWindow",
                                                  "The result could not be entered: the calculator "
                                                  "is waiting for a register number."));

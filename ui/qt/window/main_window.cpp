@@ -46,7 +46,7 @@ MainWindow::MainWindow()
   view_ = new ViewMenu(*this, *widget_);
   menuBar()->addMenu(view_->menu());
   addMoneyItems();
-  addSheetItems(*view_->menu(), *this, *doc_, cashFlows_);
+  addSheetItems(*view_->menu(), *this, *doc_, cashFlows_, bond_);
   addAboutMenu();
   addHelpMenu(*this);
   giveTheKeysBackAfterMenus();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ui/qt/platform/file_dialogs.h"
+#include "ui/sheets/bond_sheet.h"
 #include "ui/sheets/cash_flows_sheet.h"
 
 namespace zelk {
@@ -36,6 +37,8 @@ class MainWindow final : public QMainWindow {
   // The cash-flow worksheet's rows and rates, kept with the state whether
   // or not its window was ever opened.
   CashFlowSheet& cashFlows() { return cashFlows_; }
+  // The bond worksheet's fields, kept the same way.
+  BondSheet& bond() { return bond_; }
   // Places the window in the middle of its screen.
   void centreOnScreen();
 
@@ -52,6 +55,7 @@ class MainWindow final : public QMainWindow {
   QPointer<QWidget> focusBeforeMenu_;
   LastFolder tapeFolder_;
   CashFlowSheet cashFlows_;
+  BondSheet bond_;
 };
 
 }  // namespace zelk
