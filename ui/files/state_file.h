@@ -13,7 +13,9 @@ namespace zelk {
 struct Calculator;
 
 // 2 added the cash-flow worksheet; files of version 1 load with an empty one.
-inline constexpr int kStateFormatVersion = 2;
+// 3 added the worksheet's dates and whether it is dated; files of version 2
+// load undated, their rows without dates.
+inline constexpr int kStateFormatVersion = 3;
 
 // What is kept: the stack, LAST X, the data and financial registers, BEG or
 // END, the decimals, the tape's text and the cash-flow worksheet. A number

@@ -2,7 +2,9 @@
 // The cash-flow worksheet: its table, rates and results.
 #include "ui/qt/sheets/cash_flows_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/platform/locale_number.h"
+#include "ui/qt/sheets/date_cell_delegate.h"
 #include "ui/qt/sheets/flow_chart.h"
 #include "ui/qt/sheets/sheet_numbers.h"
 #include "ui/qt/sheets/sheet_window.h"
@@ -40,6 +43,11 @@ QLabel* resultLabel(const QString& objectName, const QString& name, QWidget* par
   l->setAccessibleName(name);
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return l;
+}
+
+Date today() {
+  const QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
 }
 
 }  // namespace
@@ -73,11 +81,18 @@ CashFlowsWindow::CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, 
 // row buttons under it.
 QVBoxLayout* CashFlowsWindow::buildFlows() {
   auto* left = new QVBoxLayout;
+  // Before the table, so that Tab reaches it first.
+  dated_ = new QCheckBox(tr("Da&ted"), this);
+  dated_->setObjectName(QStringLiteral("datedSwitch"));
+  dated_->setAccessibleName(tr("Dated: each row on a date"));
+  dated_->setToolTip(tr("Each row one flow on its date, the rate a year (XNPV, XIRR)"));
+  connect(dated_, &QCheckBox::toggled, this, [this](bool on) { setDated(on); });
+  left->addWidget(dated_);
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("flowsTable"));
-  table_->setAccessibleName(tr("Cash flows: amount and count of each row"));
-  table_->setHorizontalHeaderLabels({tr("Amount"), tr("Count")});
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table_->setItemDelegateForColumn(
+      1, new DateCellDelegate([this] { return sheet_.dated; }, table_));
   connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { cellEdited(i); });
   left->addWidget(table_, 1);
   note_ = new QLabel(this);
@@ -119,7 +134,7 @@ QGridLayout* CashFlowsWindow::buildRowButtons() {
 void CashFlowsWindow::buildRates(QGridLayout& grid) {
   rate_ = new QLineEdit(this);
   rate_->setObjectName(QStringLiteral("rateEdit"));
-  rate_->setAccessibleName(tr("Rate in percent per period"));
+
   QPushButton* fromI = button(tr("From &i"), QStringLiteral("rateFromIButton"), this);
   reinvest_ = new QLineEdit(this);
   reinvest_->setObjectName(QStringLiteral("reinvestEdit"));
@@ -127,7 +142,8 @@ void CashFlowsWindow::buildRates(QGridLayout& grid) {
   reinvest_->setPlaceholderText(tr("the rate"));
   rateNote_ = resultLabel(QStringLiteral("rateNote"), tr("Rate note"), this);
   rateNote_->setWordWrap(true);
-  grid.addWidget(new QLabel(tr("Rate %:"), this), 0, 0);
+  rateCaption_ = new QLabel(this);
+  grid.addWidget(rateCaption_, 0, 0);
   grid.addWidget(rate_, 0, 1);
   grid.addWidget(fromI, 0, 2);
   grid.addWidget(new QLabel(tr("Reinvest %:"), this), 1, 0);
@@ -166,7 +182,10 @@ void CashFlowsWindow::buildResults(QGridLayout& grid) {
   int row = 3;
   for (const auto& r : results) {
     const QString name = QString::fromLatin1(r.name);
-    grid.addWidget(new QLabel(tr(r.caption), this), row, 0);
+    auto* caption = new QLabel(tr(r.caption), this);
+    if (name == QLatin1String("npv")) npvCaption_ = caption;
+    if (name == QLatin1String("irr")) irrCaption_ = caption;
+    grid.addWidget(caption, row, 0);
     grid.addWidget(r.shown, row, 1);
     QPushButton* toX = button(tr("To X"), name + QStringLiteral("ToX"), this);
     toX->setAccessibleName(tr(r.toX));
@@ -182,12 +201,18 @@ void CashFlowsWindow::buildResults(QGridLayout& grid) {
 void CashFlowsWindow::fillRow(int row) {
   const CashFlowRow& r = sheet_.rows[static_cast<size_t>(row)];
   table_->setItem(row, 0, new QTableWidgetItem(fullText(r.amount)));
-  table_->setItem(row, 1, new QTableWidgetItem(localeWhole(r.count)));
+  const std::optional<Date> date = sheet_.dateOf(static_cast<size_t>(row));
+  table_->setItem(row, 1,
+                  new QTableWidgetItem(!sheet_.dated ? localeWhole(r.count)
+                                       : date        ? QString::fromStdString(formatIsoDate(*date))
+                                                     : QString()));
   table_->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("CF%1").arg(row)));
 }
 
 void CashFlowsWindow::reload() {
   filling_ = true;
+  dated_->setChecked(sheet_.dated);
+  showCaptions();
   table_->setRowCount(static_cast<int>(sheet_.rows.size()));
   for (int r = 0; r < table_->rowCount(); ++r) fillRow(r);
   filling_ = false;
@@ -202,6 +227,8 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
   std::string why;
   if (item->column() == 0) {
     why = setCashFlowAmount(sheet_, size_t(row), item->text().toStdString(), localeDecimalComma());
+  } else if (sheet_.dated) {
+    why = setCashFlowDate(sheet_, size_t(row), item->text().trimmed().toStdString());
   } else {
     // A count as the cell shows it ("1.000" in German), or as typed plainly.
     const std::optional<long long> n = readWholeNumber(item->text());
@@ -218,7 +245,7 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
 
 void CashFlowsWindow::addRow(bool atEnd) {
   const int at = atEnd || table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow();
-  const std::string why = insertCashFlowRow(sheet_, size_t(at));
+  const std::string why = insertCashFlowRow(sheet_, size_t(at), today());
   setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
   if (!why.empty()) return;
   reload();
@@ -232,9 +259,7 @@ void CashFlowsWindow::addRow(bool atEnd) {
 void CashFlowsWindow::deleteRow() {
   const int at = table_->currentRow();
   if (at < 0 || at >= static_cast<int>(sheet_.rows.size())) return;
-  sheet_.rows.erase(sheet_.rows.begin() + at);
-  // The row that becomes CF0 is the flow now, counted once.
-  if (at == 0 && !sheet_.rows.empty()) sheet_.rows[0].count = 1;
+  deleteCashFlowRow(sheet_, size_t(at));
   reload();
   changed();
 }
@@ -276,9 +301,36 @@ void CashFlowsWindow::changed() {
   doc_.notifyChanged();
 }
 
+void CashFlowsWindow::setDated(bool dated) {
+  if (filling_ || dated == sheet_.dated) return;
+  setCashFlowsDated(sheet_, dated, today());
+  setNote(*note_, QString());
+  reload();
+  changed();
+}
+
+void CashFlowsWindow::showCaptions() {
+  const bool dated = sheet_.dated;
+  table_->setHorizontalHeaderLabels({tr("Amount"), dated ? tr("Date") : tr("Count")});
+  table_->setAccessibleName(dated ? tr("Cash flows: amount and date of each row")
+                                  : tr("Cash flows: amount and count of each row"));
+  rateCaption_->setText(dated ? tr("Rate % a year:") : tr("Rate %:"));
+  rate_->setAccessibleName(dated ? tr("Rate in percent a year")
+                                 : tr("Rate in percent per period"));
+  npvCaption_->setText(dated ? tr("XNPV:") : tr("NPV:"));
+  irrCaption_->setText(dated ? tr("XIRR % a year:") : tr("IRR %:"));
+  // MIRR has no reinvestment on dates.
+  reinvest_->setEnabled(!dated);
+}
+
 void CashFlowsWindow::showResults() {
   const Calculator& calc = doc_.calculator();
   shownDecimals_ = calc.display.wDecPlaces;
+  paybackDate_.clear();
+  if (sheet_.dated) {
+    showDatedResults();
+    return;
+  }
   auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
     keep = v.value;
     l->setText(v.value ? moneyText(calc, *v.value) : financeReason(v.why));
@@ -308,6 +360,49 @@ void CashFlowsWindow::showResults() {
           ? tr("%1 rates: choose one.").arg(localeWhole(static_cast<long long>(irr.rates.size())))
           : financeReason(irr.why));
   // Nothing to send, nothing to press.
+  for (const auto& [name, toX] : toX_) toX->setEnabled(result(name).has_value());
+  chart_->update();
+}
+
+void CashFlowsWindow::showDatedResults() {
+  const Calculator& calc = doc_.calculator();
+  std::string problem;
+  const std::vector<DatedCashFlow> rows = datedCashFlowRows(sheet_, problem);
+  auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
+    keep = v.value;
+    l->setText(v.value ? moneyText(calc, *v.value) : financeReason(v.why));
+    l->setToolTip(v.value ? fullText(*v.value) : QString());
+  };
+  auto orProblem = [&](CashFlowValue v) {
+    return problem.empty() ? v : CashFlowValue{std::nullopt, problem};
+  };
+  show(npv_, npvValue_, orProblem(datedNetPresentValue(rows, sheet_.ratePercent)));
+  show(nfv_, nfvValue_, CashFlowValue{std::nullopt, {}});
+  nfv_->setText(tr("none for dated flows"));
+  show(mirr_, mirrValue_, datedModifiedInternalRate());
+  // A date is no number to send to X.
+  paybackValue_.reset();
+  const DatedPayback pb = problem.empty() ? datedDiscountedPayback(rows, sheet_.ratePercent)
+                                          : DatedPayback{std::nullopt, problem};
+  if (pb.date) paybackDate_ = QString::fromStdString(formatIsoDate(*pb.date));
+  payback_->setText(pb.date            ? paybackDate_
+                    : pb.error.empty() ? tr("never")
+                                       : financeReason(pb.error));
+  payback_->setToolTip(QString());
+  InternalRates irr = datedInternalRates(rows);
+  if (!problem.empty()) irr = {{}, problem};
+  irrValues_ = irr.rates;
+  irr_->clear();
+  for (double r : irr.rates) {
+    irr_->addItem(moneyText(calc, r), r);
+    irr_->setItemData(irr_->count() - 1, fullText(r), Qt::ToolTipRole);
+  }
+  irr_->setEnabled(!irr.rates.empty());
+  setNote(
+      *irrNote_,
+      irr.rates.size() > 1
+          ? tr("%1 rates: choose one.").arg(localeWhole(static_cast<long long>(irr.rates.size())))
+          : financeReason(irr.why));
   for (const auto& [name, toX] : toX_) toX->setEnabled(result(name).has_value());
   chart_->update();
 }

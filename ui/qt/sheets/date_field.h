@@ -36,6 +36,9 @@ class DateField final : public QWidget {
   void onChanged(std::function<void()> changed) { changed_ = std::move(changed); }
   // Opens the calendar under the field.
   void pickFromCalendar();
+  // Without the note under the field, for a table's cell: the note is then
+  // only the field's tooltip and what a screen reader says of it.
+  void hideNote();
 
  private:
   void read();
@@ -45,6 +48,7 @@ class DateField final : public QWidget {
   QLabel* note_;
   std::optional<Date> date_;
   std::function<void()> changed_;
+  bool noteHidden_ = false;
 };
 
 }  // namespace zelk
