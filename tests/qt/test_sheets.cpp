@@ -8,16 +8,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 #include <cmath>
-#include <functional>
 
 #include "engine/calculator.h"
 #include "engine/display.h"
@@ -32,20 +28,6 @@
 #include "ui/sheets/register_rows.h"
 
 namespace {
-
-// Runs `fn` on the modal dialog of type T as soon as it is open.
-template <class T>
-void whenModal(std::function<void(T*)> fn) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, fn] {
-    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      fn(d);
-    }
-  });
-  poll->start(20);
-}
 
 // The spreadsheets' documented XNPV and XIRR example.
 const char* const kFundDates[] = {"2008-01-01", "2008-03-01", "2008-10-30", "2009-02-15",
@@ -476,6 +458,7 @@ class SheetsTest : public QObject, KeptStateFixture {
   // switching again the same dates.
   void datedSwitchShowsXnpvAndXirr() {
     open(false);
+    keeper->keepFlows(w->cashFlows());
     zelk::CashFlowsWindow* cf = flows();
     QVERIFY(cf != nullptr);
     QVERIFY(cf->takeRows(QStringLiteral("-10000\n2750\n4250,2\n3250\n2750\n"), QString()));
@@ -592,13 +575,7 @@ class SheetsTest : public QObject, KeptStateFixture {
     const zelk::CashFlowSheet taken = w->cashFlows();
     QVERIFY(taken.dated);
     const QString path = folder(QStringLiteral("fund-out.csv"));
-    whenModal<QFileDialog>([path](QFileDialog* d) {
-      QCOMPARE(d->objectName(), QStringLiteral("exportFlowsDialog"));
-      d->selectFile(path);
-      static_cast<QDialog*>(d)->accept();
-    });
-    cf->exportCsv();
-    QTRY_VERIFY(QFileInfo::exists(path));
+    QVERIFY(cf->exportCsvTo(path));
     QFile out(path);
     QVERIFY(out.open(QIODevice::ReadOnly));
     const QString written = QString::fromUtf8(out.readAll());

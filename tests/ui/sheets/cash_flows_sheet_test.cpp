@@ -92,16 +92,17 @@ TEST(CashFlowSheetTest, MonthsAddedKeepTheDayOrTheMonthsLast) {
     Date from;
     int months;
     std::optional<Date> to;
-  } cases[] = {
-      {{2024, 1, 31}, 1, Date{2024, 2, 29}},   {{2024, 2, 29}, 12, Date{2025, 2, 28}},
-      {{2023, 12, 15}, 1, Date{2024, 1, 15}},  {{2024, 3, 31}, -1, Date{2024, 2, 29}},
-      {{9999, 12, 1}, 1, std::nullopt},        {{1582, 10, 15}, -1, std::nullopt},
-      {{1582, 11, 30}, -1, Date{1582, 10, 30}}};
+  } cases[] = {{{2024, 1, 31}, 1, Date{2024, 2, 29}},   {{2024, 2, 29}, 12, Date{2025, 2, 28}},
+               {{2023, 12, 15}, 1, Date{2024, 1, 15}},  {{2024, 3, 31}, -1, Date{2024, 2, 29}},
+               {{9999, 12, 1}, 1, std::nullopt},        {{1582, 10, 15}, -1, std::nullopt},
+               {{1582, 11, 30}, -1, Date{1582, 10, 30}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(formatIsoDate(c.from) + " + " + std::to_string(c.months));
     const std::optional<Date> got = addMonths(c.from, c.months);
     ASSERT_EQ(got.has_value(), c.to.has_value());
-    if (c.to) EXPECT_TRUE(sameDay(got, c.to->year, c.to->month, c.to->day)) << formatIsoDate(*got);
+    if (c.to) {
+      EXPECT_TRUE(sameDay(got, c.to->year, c.to->month, c.to->day)) << formatIsoDate(*got);
+    }
   }
 }
 
@@ -195,7 +196,7 @@ TEST(CashFlowSheetTest, DatedCsvReadsBackAndSwitchesDated) {
       {{2008, 1, 1}, -10000}, {{2008, 3, 1}, 0.1}, {{1582, 10, 15}, -0.0}, {{9999, 12, 31}, 1e300}};
   const CashFlowText back = parseCashFlowText(datedCashFlowCsv(rows), CashFlowDates::Read);
   ASSERT_EQ(back.error, "");
-  CashFlowSheet a, b = threeRows();
+  CashFlowSheet a = threeRows(), b = threeRows();
   ASSERT_EQ(replaceDatedCashFlowRows(a, rows), "");
   ASSERT_EQ(replaceDatedCashFlowRows(b, back.datedRows), "");
   EXPECT_TRUE(b.dated);

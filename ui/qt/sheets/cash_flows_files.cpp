@@ -69,27 +69,32 @@ void CashFlowsWindow::importCsv() {
 }
 
 void CashFlowsWindow::exportCsv() {
+  const QString path =
+      askFileToSave(this, csvFolder_,
+                    {QStringLiteral("exportFlowsDialog"), tr("Export Cash Flows as CSV"),
+                     QStringLiteral("cash-flows.csv"), tr("CSV files (*.csv);;All files (*)"),
+                     QStringLiteral("csv")});
+  if (!path.isEmpty()) exportCsvTo(path);
+}
+
+bool CashFlowsWindow::exportCsvTo(const QString& path) {
   std::string csv = cashFlowCsv(sheet_.rows);
   if (sheet_.dated) {
     std::string problem;
     const std::vector<DatedCashFlow> rows = datedCashFlowRows(sheet_, problem);
     if (!problem.empty()) {
       tellUser(this, tr("The cash flows cannot be exported: %1.").arg(financeReason(problem)));
-      return;
+      return false;
     }
     csv = datedCashFlowCsv(rows);
   }
-  const QString path =
-      askFileToSave(this, csvFolder_,
-                    {QStringLiteral("exportFlowsDialog"), tr("Export Cash Flows as CSV"),
-                     QStringLiteral("cash-flows.csv"), tr("CSV files (*.csv);;All files (*)"),
-                     QStringLiteral("csv")});
-  if (path.isEmpty()) return;
   std::string why;
   if (!writeFileAtomically(QFile::encodeName(path).toStdString(), csv, why)) {
     tellUser(this, tr("The cash flows could not be saved in %1: %2.")
                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
+    return false;
   }
+  return true;
 }
 
 void CashFlowsWindow::printSheet() {
@@ -108,25 +113,24 @@ bool CashFlowsWindow::printTo(QPrinter& printer) {
   const Calculator& calc = doc_.calculator();
   const bool dated = sheet_.dated;
   // Dated, the second column is each row's date (its count stays kept).
-  QString html =
-      QStringLiteral(
-          "<h3>%1</h3><table cellpadding=3><tr><th>%2</th><th align=right>%3</th>"
-          "<th align=right>%4</th></tr>")
-          .arg((dated ? tr("Cash flows on their dates at %1 % a year")
-                      : tr("Cash flows at %1 % per period"))
-                   .arg(moneyText(calc, sheet_.ratePercent))
-                   .toHtmlEscaped(),
-               tr("Row").toHtmlEscaped(), tr("Amount").toHtmlEscaped(),
-               (dated ? tr("Date") : tr("Count")).toHtmlEscaped());
+  QString html = QStringLiteral(
+                     "<h3>%1</h3><table cellpadding=3><tr><th>%2</th><th align=right>%3</th>"
+                     "<th align=right>%4</th></tr>")
+                     .arg((dated ? tr("Cash flows on their dates at %1 % a year")
+                                 : tr("Cash flows at %1 % per period"))
+                              .arg(moneyText(calc, sheet_.ratePercent))
+                              .toHtmlEscaped(),
+                          tr("Row").toHtmlEscaped(), tr("Amount").toHtmlEscaped(),
+                          (dated ? tr("Date") : tr("Count")).toHtmlEscaped());
   for (size_t k = 0; k < sheet_.rows.size(); ++k) {
     const std::optional<Date> date = sheet_.dateOf(k);
     const QString second = !dated ? localeWhole(sheet_.rows[k].count)
                            : date ? QString::fromStdString(formatIsoDate(*date))
                                   : QStringLiteral("-");
-    html += QStringLiteral("<tr><td>CF%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
-                .arg(k)
-                .arg(moneyText(calc, sheet_.rows[k].amount).toHtmlEscaped(),
-                     second.toHtmlEscaped());
+    html +=
+        QStringLiteral("<tr><td>CF%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
+            .arg(k)
+            .arg(moneyText(calc, sheet_.rows[k].amount).toHtmlEscaped(), second.toHtmlEscaped());
   }
   html += QStringLiteral("</table>");
   const struct {

@@ -48,6 +48,9 @@ class CashFlowsWindow final : public QWidget {
   bool takeRows(const QString& csvText, const QString& from);
   void importCsv();
   void exportCsv();
+  // The rows as CSV in the file at `path` (dated rows as YYYY-MM-DD,AMOUNT),
+  // or the user told why not.
+  bool exportCsvTo(const QString& path);
   void printSheet();
   // The rows, the rate and the results on `printer`, as set up; false when
   // the printer failed.
@@ -90,7 +93,7 @@ class CashFlowsWindow final : public QWidget {
   QLabel *npv_, *nfv_, *mirr_, *payback_, *irrNote_;
   QComboBox* irr_;
   std::optional<double> npvValue_, nfvValue_, mirrValue_, paybackValue_;
-  QString paybackDate_;  // the dated payback, as printed; empty for none
+  QString paybackDate_;            // the dated payback, as printed; empty for none
   std::vector<double> irrValues_;  // every internal rate, the window's choice among them
   // Each result's To X button, by the result's name.
   std::vector<std::pair<QString, QPushButton*>> toX_;
