@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/calculator.h"
 #include "engine/display.h"
@@ -66,7 +66,8 @@ LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason),
 // The dated worksheet's part of "flows": whether it is dated and a date
 // (or null) for each row.
 std::string flowDatesJson(const CashFlowSheet& flows) {
-  std::string s = std::string(", \"dated\": ") + (flows.dated ? "true" : "false") + ", \"dates\": [";
+  std::string s =
+      std::string(", \"dated\": ") + (flows.dated ? "true" : "false") + ", \"dates\": [";
   for (size_t k = 0; k < flows.rows.size(); ++k) {
     if (k) s += ", ";
     const std::optional<Date> d = flows.dateOf(k);

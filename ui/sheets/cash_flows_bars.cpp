@@ -70,7 +70,8 @@ DatedCashFlowBars datedCashFlowBars(const std::vector<DatedCashFlow>& rows, doub
   };
   std::vector<Flow> flows;
   flows.reserve(rows.size());
-  for (const DatedCashFlow& r : rows) flows.push_back({daysBetween(rows[0].date, r.date), r.amount});
+  for (const DatedCashFlow& r : rows)
+    flows.push_back({daysBetween(rows[0].date, r.date), r.amount});
   std::stable_sort(flows.begin(), flows.end(),
                    [](const Flow& a, const Flow& b) { return a.day < b.day; });
   const bool discounted = cashFlowRateProblem(ratePercent).empty();

@@ -181,7 +181,8 @@ std::string cashFlowCsv(const std::vector<CashFlowRow>& rows) {
 
 std::string datedCashFlowCsv(const std::vector<DatedCashFlow>& rows) {
   std::string out = "# date,amount\n";
-  for (const DatedCashFlow& r : rows) out += formatIsoDate(r.date) + "," + shortestNumber(r.amount) + "\n";
+  for (const DatedCashFlow& r : rows)
+    out += formatIsoDate(r.date) + "," + shortestNumber(r.amount) + "\n";
   return out;
 }
 

@@ -52,8 +52,7 @@ std::string setCashFlowDate(CashFlowSheet& sheet, std::size_t row, std::string_v
 // A new row of 0 counted once before `at` (at the end when `at` is the
 // number of rows); refused beyond kMaxCashFlowRows. On a dated sheet it is
 // dated a period after the row above it (`today` when it is the first).
-std::string insertCashFlowRow(CashFlowSheet& sheet, std::size_t at,
-                              const Date& today = kFirstDate);
+std::string insertCashFlowRow(CashFlowSheet& sheet, std::size_t at, const Date& today = kFirstDate);
 // Row `at` and its date gone; the row that becomes CF0 counts once.
 std::string deleteCashFlowRow(CashFlowSheet& sheet, std::size_t at);
 // Rows from a file or the clipboard in place of all rows (and their

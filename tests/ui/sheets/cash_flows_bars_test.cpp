@@ -100,9 +100,8 @@ TEST(CashFlowBarsTest, LargestWorksheetGroupsIntoTheBarsThatFit) {
 // 0 (the spreadsheets' XIRR example, at its 37.336253 %).
 TEST(CashFlowBarsTest, DatedBarsSitAtTheirDays) {
   const std::vector<DatedCashFlow> rows = {
-      {{2008, 1, 1}, -10000}, {{2008, 3, 1}, 2750},  {{2008, 10, 30}, 4250},
-      {{2009, 2, 15}, 3250},  {{2009, 4, 1}, 2000},  {{2009, 4, 1}, 750},
-      {{2007, 12, 31}, 0}};
+      {{2008, 1, 1}, -10000}, {{2008, 3, 1}, 2750}, {{2008, 10, 30}, 4250}, {{2009, 2, 15}, 3250},
+      {{2009, 4, 1}, 2000},   {{2009, 4, 1}, 750},  {{2007, 12, 31}, 0}};
   const DatedCashFlowBars b = datedCashFlowBars(rows, 37.336253351883);
   EXPECT_EQ(b.days, (std::vector<int64_t>{-1, 0, 60, 303, 411, 456}));
   EXPECT_EQ(b.amounts, (std::vector<double>{0, -10000, 2750, 4250, 3250, 2750}));

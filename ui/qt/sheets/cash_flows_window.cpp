@@ -91,8 +91,8 @@ QVBoxLayout* CashFlowsWindow::buildFlows() {
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("flowsTable"));
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  table_->setItemDelegateForColumn(
-      1, new DateCellDelegate([this] { return sheet_.dated; }, table_));
+  table_->setItemDelegateForColumn(1,
+                                   new DateCellDelegate([this] { return sheet_.dated; }, table_));
   connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { cellEdited(i); });
   left->addWidget(table_, 1);
   note_ = new QLabel(this);
@@ -315,8 +315,7 @@ void CashFlowsWindow::showCaptions() {
   table_->setAccessibleName(dated ? tr("Cash flows: amount and date of each row")
                                   : tr("Cash flows: amount and count of each row"));
   rateCaption_->setText(dated ? tr("Rate % a year:") : tr("Rate %:"));
-  rate_->setAccessibleName(dated ? tr("Rate in percent a year")
-                                 : tr("Rate in percent per period"));
+  rate_->setAccessibleName(dated ? tr("Rate in percent a year") : tr("Rate in percent per period"));
   npvCaption_->setText(dated ? tr("XNPV:") : tr("NPV:"));
   irrCaption_->setText(dated ? tr("XIRR % a year:") : tr("IRR %:"));
   // MIRR has no reinvestment on dates.

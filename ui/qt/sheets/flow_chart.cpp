@@ -47,8 +47,8 @@ double FlowChart::dayX(int64_t days, int64_t first, int64_t last) const {
   // show whole.
   const QRectF area = plotArea().adjusted(kDatedBar, 0, -kDatedBar, 0);
   if (last == first) return area.center().x();
-  return area.left() + area.width() * static_cast<double>(days - first) /
-                           static_cast<double>(last - first);
+  return area.left() +
+         area.width() * static_cast<double>(days - first) / static_cast<double>(last - first);
 }
 
 QString FlowChart::groupNote() const { return noteFor(bars()); }
