@@ -168,6 +168,8 @@ void CashFlowsWindow::buildResults(QGridLayout& grid) {
   irr_->setAccessibleName(tr("Internal rates of return"));
   irrNote_ = resultLabel(QStringLiteral("irrNote"), tr("Internal rate note"), this);
   mirr_ = resultLabel(QStringLiteral("mirrResult"), tr("Modified internal rate"), this);
+  // Dated, MIRR reads why there is none: in as many lines as the width needs.
+  mirr_->setWordWrap(true);
   payback_ = resultLabel(QStringLiteral("paybackResult"), tr("Discounted payback"), this);
   const struct {
     const char* caption;
