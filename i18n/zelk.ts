@@ -542,6 +542,10 @@
         <source>none for dated flows</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the date of CF%1 is refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateCellDelegate</name>

@@ -542,6 +542,10 @@
         <source>none for dated flows</source>
         <translation>keiner bei datierten Zahlungen</translation>
     </message>
+    <message>
+        <source>the date of CF%1 is refused: %2</source>
+        <translation>das Datum von CF%1 wird abgelehnt: %2</translation>
+    </message>
 </context>
 <context>
     <name>DateCellDelegate</name>

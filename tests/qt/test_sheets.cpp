@@ -3,6 +3,7 @@
 // count sent to X as typing would, and the cash-flow worksheet's cells,
 // results and kept rows across a restart.
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -558,6 +559,24 @@ class SheetsTest : public QObject, KeptStateFixture {
     QCOMPARE(t.item(1, 1)->text(), QStringLiteral("2026-01-05"));
     QVERIFY(w->cashFlows().dateOf(1).has_value());
     QCOMPARE(w->cashFlows().dateOf(1)->year, 2026);
+
+    // From the keyboard: Alt+Down opens the calendar, a day picked there
+    // is the cell's once Return ends the edit.
+    // The closed editor goes only when the event loop deletes it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    t.editItem(t.item(1, 1));
+    field = t.findChild<zelk::DateField*>(QStringLiteral("flowDate"));
+    QVERIFY(field != nullptr && field->isVisible());
+    QTest::keyClick(&field->edit(), Qt::Key_Down, Qt::AltModifier);
+    auto* calendar = field->findChild<QCalendarWidget*>(QStringLiteral("datePicker"));
+    QVERIFY(calendar != nullptr);
+    QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 5));
+    emit calendar->activated(QDate(2027, 3, 4));
+    QCOMPARE(field->edit().text(), QStringLiteral("2027-03-04"));
+    QTest::keyClick(&field->edit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(t.item(1, 1)->text(), QStringLiteral("2027-03-04"));
+    QCOMPARE(w->cashFlows().dateOf(1)->month, 3);
   }
 
   // Dated rows go out as YYYY-MM-DD,AMOUNT and come back the same, the

@@ -227,10 +227,18 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
   if (filling_) return;
   const int row = item->row();
   std::string why;
+  QString refusal;  // `why` for the user, when it needs more than financeReason
   if (item->column() == 0) {
     why = setCashFlowAmount(sheet_, size_t(row), item->text().toStdString(), localeDecimalComma());
   } else if (sheet_.dated) {
-    why = setCashFlowDate(sheet_, size_t(row), item->text().trimmed().toStdString());
+    const std::string text = item->text().trimmed().toStdString();
+    why = setCashFlowDate(sheet_, size_t(row), text);
+    // The date's own reason in the user's language, as the Dates window
+    // gives it.
+    std::string dateWhy;
+    if (!why.empty() && !parseIsoDate(text, dateWhy)) {
+      refusal = tr("the date of CF%1 is refused: %2").arg(row).arg(financeReason(dateWhy));
+    }
   } else {
     // A count as the cell shows it ("1.000" in German), or as typed plainly.
     const std::optional<long long> n = readWholeNumber(item->text());
@@ -241,7 +249,8 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
   filling_ = true;
   fillRow(row);
   filling_ = false;
-  setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
+  if (refusal.isEmpty() && !why.empty()) refusal = financeReason(why);
+  setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(refusal));
   if (why.empty()) changed();
 }
 

@@ -2,6 +2,7 @@
 // The date field as a table cell's editor.
 #include "ui/qt/sheets/date_cell_delegate.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -19,6 +20,9 @@ QWidget* DateCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   auto* field = new DateField(tr("Date of %1").arg(row), QStringLiteral("flowDate"), parent);
   field->hideNote();
   field->setAutoFillBackground(true);
+  // Alt+Down opens the calendar from the keyboard, as in a combo box:
+  // Tab in a cell moves to the next cell, never to the field's button.
+  field->edit().installEventFilter(const_cast<DateCellDelegate*>(this));
   // Return in the field ends the edit, as in any other cell.
   connect(&field->edit(), &QLineEdit::returnPressed, this, [this, field] {
     auto* self = const_cast<DateCellDelegate*>(this);
@@ -26,6 +30,22 @@ QWidget* DateCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     emit self->closeEditor(field, QAbstractItemDelegate::NoHint);
   });
   return field;
+}
+
+bool DateCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+  auto* field = watched != nullptr ? dynamic_cast<DateField*>(watched->parent()) : nullptr;
+  if (field == nullptr || watched != &field->edit()) {
+    return QStyledItemDelegate::eventFilter(watched, event);
+  }
+  // The field's own edit: only Alt+Down is taken, the rest is the edit's.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) {
+      field->pickFromCalendar();
+      return true;
+    }
+  }
+  return false;
 }
 
 void DateCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
