@@ -470,6 +470,11 @@ class SheetsTest : public QObject, KeptStateFixture {
     QVERIFY(npv.has_value());
     QCheckBox& dated = cf->datedSwitch();
     QVERIFY(!dated.isChecked());
+    QCOMPARE(dated.accessibleName(), QStringLiteral("Dated: each row on a date"));
+    // Tab goes from the switch to the table it changes.
+    QWidget* next = dated.nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    QCOMPARE(next, static_cast<QWidget*>(&t));
     dated.click();
     QVERIFY(w->cashFlows().dated);
     QCOMPARE(t.horizontalHeaderItem(1)->text(), QStringLiteral("Date"));

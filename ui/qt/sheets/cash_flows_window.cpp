@@ -333,30 +333,16 @@ void CashFlowsWindow::showCaptions() {
   reinvest_->setEnabled(!dated);
 }
 
-void CashFlowsWindow::showResults() {
+void CashFlowsWindow::showValue(QLabel& label, std::optional<double>& keep,
+                                const CashFlowValue& v) {
   const Calculator& calc = doc_.calculator();
-  shownDecimals_ = calc.display.wDecPlaces;
-  paybackDate_.clear();
-  if (sheet_.dated) {
-    showDatedResults();
-    return;
-  }
-  auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
-    keep = v.value;
-    l->setText(v.value ? moneyText(calc, *v.value) : financeReason(v.why));
-    l->setToolTip(v.value ? fullText(*v.value) : QString());
-  };
-  const auto& rows = sheet_.rows;
-  show(npv_, npvValue_, netPresentValue(rows, sheet_.ratePercent));
-  show(nfv_, nfvValue_, netFutureValue(rows, sheet_.ratePercent));
-  show(mirr_, mirrValue_, modifiedInternalRate(rows, sheet_.ratePercent, sheet_.reinvestOrRate()));
-  const CashFlowPayback pb = discountedPayback(rows, sheet_.ratePercent);
-  paybackValue_.reset();
-  if (pb.period) paybackValue_ = static_cast<double>(*pb.period);
-  payback_->setText(pb.period          ? tr("period %1").arg(localeWhole(*pb.period))
-                    : pb.error.empty() ? tr("never")
-                                       : financeReason(pb.error));
-  const InternalRates irr = internalRates(rows);
+  keep = v.value;
+  label.setText(v.value ? moneyText(calc, *v.value) : financeReason(v.why));
+  label.setToolTip(v.value ? fullText(*v.value) : QString());
+}
+
+void CashFlowsWindow::showRates(const InternalRates& irr) {
+  const Calculator& calc = doc_.calculator();
   irrValues_ = irr.rates;
   irr_->clear();
   for (double r : irr.rates) {
@@ -374,22 +360,37 @@ void CashFlowsWindow::showResults() {
   chart_->update();
 }
 
+void CashFlowsWindow::showResults() {
+  shownDecimals_ = doc_.calculator().display.wDecPlaces;
+  paybackDate_.clear();
+  if (sheet_.dated) {
+    showDatedResults();
+    return;
+  }
+  const auto& rows = sheet_.rows;
+  showValue(*npv_, npvValue_, netPresentValue(rows, sheet_.ratePercent));
+  showValue(*nfv_, nfvValue_, netFutureValue(rows, sheet_.ratePercent));
+  showValue(*mirr_, mirrValue_,
+            modifiedInternalRate(rows, sheet_.ratePercent, sheet_.reinvestOrRate()));
+  const CashFlowPayback pb = discountedPayback(rows, sheet_.ratePercent);
+  paybackValue_.reset();
+  if (pb.period) paybackValue_ = static_cast<double>(*pb.period);
+  payback_->setText(pb.period          ? tr("period %1").arg(localeWhole(*pb.period))
+                    : pb.error.empty() ? tr("never")
+                                       : financeReason(pb.error));
+  showRates(internalRates(rows));
+}
+
 void CashFlowsWindow::showDatedResults() {
-  const Calculator& calc = doc_.calculator();
+  // A row without a date is the answer to every result.
   std::string problem;
   const std::vector<DatedCashFlow> rows = datedCashFlowRows(sheet_, problem);
-  auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
-    keep = v.value;
-    l->setText(v.value ? moneyText(calc, *v.value) : financeReason(v.why));
-    l->setToolTip(v.value ? fullText(*v.value) : QString());
-  };
-  auto orProblem = [&](CashFlowValue v) {
-    return problem.empty() ? v : CashFlowValue{std::nullopt, problem};
-  };
-  show(npv_, npvValue_, orProblem(datedNetPresentValue(rows, sheet_.ratePercent)));
-  show(nfv_, nfvValue_, CashFlowValue{std::nullopt, {}});
+  const CashFlowValue none{std::nullopt, problem};
+  showValue(*npv_, npvValue_,
+            problem.empty() ? datedNetPresentValue(rows, sheet_.ratePercent) : none);
+  showValue(*nfv_, nfvValue_, CashFlowValue{});
   nfv_->setText(tr("none for dated flows"));
-  show(mirr_, mirrValue_, datedModifiedInternalRate());
+  showValue(*mirr_, mirrValue_, datedModifiedInternalRate());
   // A date is no number to send to X.
   paybackValue_.reset();
   const DatedPayback pb = problem.empty() ? datedDiscountedPayback(rows, sheet_.ratePercent)
@@ -398,23 +399,7 @@ void CashFlowsWindow::showDatedResults() {
   payback_->setText(pb.date            ? paybackDate_
                     : pb.error.empty() ? tr("never")
                                        : financeReason(pb.error));
-  payback_->setToolTip(QString());
-  InternalRates irr = datedInternalRates(rows);
-  if (!problem.empty()) irr = {{}, problem};
-  irrValues_ = irr.rates;
-  irr_->clear();
-  for (double r : irr.rates) {
-    irr_->addItem(moneyText(calc, r), r);
-    irr_->setItemData(irr_->count() - 1, fullText(r), Qt::ToolTipRole);
-  }
-  irr_->setEnabled(!irr.rates.empty());
-  setNote(
-      *irrNote_,
-      irr.rates.size() > 1
-          ? tr("%1 rates: choose one.").arg(localeWhole(static_cast<long long>(irr.rates.size())))
-          : financeReason(irr.why));
-  for (const auto& [name, toX] : toX_) toX->setEnabled(result(name).has_value());
-  chart_->update();
+  showRates(problem.empty() ? datedInternalRates(rows) : InternalRates{{}, problem});
 }
 
 std::optional<double> CashFlowsWindow::result(const QString& name) const {

@@ -70,6 +70,10 @@ class CashFlowsWindow final : public QWidget {
   void readRates();
   void changed();
   void showResults();
+  // A result's value (kept in `keep` for To X) or why there is none.
+  void showValue(QLabel& label, std::optional<double>& keep, const CashFlowValue& v);
+  // Every internal rate to choose from, then the To X buttons and the chart.
+  void showRates(const InternalRates& irr);
   // The dated worksheet's results: XNPV, the XIRRs and the payback date.
   void showDatedResults();
   void setDated(bool dated);
