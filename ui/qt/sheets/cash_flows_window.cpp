@@ -134,7 +134,6 @@ QGridLayout* CashFlowsWindow::buildRowButtons() {
 void CashFlowsWindow::buildRates(QGridLayout& grid) {
   rate_ = new QLineEdit(this);
   rate_->setObjectName(QStringLiteral("rateEdit"));
-
   QPushButton* fromI = button(tr("From &i"), QStringLiteral("rateFromIButton"), this);
   reinvest_ = new QLineEdit(this);
   reinvest_->setObjectName(QStringLiteral("reinvestEdit"));
@@ -237,7 +236,8 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
     // gives it.
     std::string dateWhy;
     if (!why.empty() && !parseIsoDate(text, dateWhy)) {
-      refusal = tr("the date of CF%1 is refused: %2").arg(row).arg(financeReason(dateWhy));
+      refusal =
+          tr("the date of CF%1 is refused: %2").arg(QString::number(row), financeReason(dateWhy));
     }
   } else {
     // A count as the cell shows it ("1.000" in German), or as typed plainly.
