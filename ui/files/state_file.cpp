@@ -63,7 +63,7 @@ bool readNumbers(const json& j, const char* key, double* out, size_t count, std:
 
 LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason), {}, {}}; }
 
-// The dated worksheet's part of "flows": whether it is dated and a date
+// The dated worksheet's fields in "flows": whether it is dated and a date
 // (or null) for each row.
 std::string flowDatesJson(const CashFlowSheet& flows) {
   std::string s =
