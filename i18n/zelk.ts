@@ -398,6 +398,18 @@
         <source>line %1: %2 (the line reads: %3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>this row has a date and the rows above have none: dated and undated rows do not mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this row has no date and the rows above have one: dated and undated rows do not mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more fields than a date and an amount</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CashFlowSheet</name>
@@ -423,6 +435,14 @@
     </message>
     <message>
         <source>a worksheet holds at most %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the date of %1 is refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -658,6 +678,73 @@
     </message>
     <message>
         <source>%1 rates: choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cash flows cannot be exported: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash flows on their dates at %1 % a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XNPV: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XIRR: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da&amp;ted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dated: each row on a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row one flow on its date, the rate a year (XNPV, XIRR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the date of CF%1 is refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash flows: amount and date of each row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate in percent a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XNPV:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XIRR % a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none for dated flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateCellDelegate</name>
+    <message>
+        <source>Date of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1471,6 +1558,10 @@
         <source>the yield for a price this low is too large for a double</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not defined for dated flows, which have no periods</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1480,6 +1571,10 @@
     </message>
     <message>
         <source>each bar: %1 periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

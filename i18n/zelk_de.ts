@@ -398,6 +398,18 @@
         <source>line %1: %2 (the line reads: %3)</source>
         <translation>Zeile %1: %2 (die Zeile lautet: %3)</translation>
     </message>
+    <message>
+        <source>this row has a date and the rows above have none: dated and undated rows do not mix</source>
+        <translation>diese Zeile hat ein Datum und die Zeilen darüber keines: datierte und undatierte Zeilen werden nicht gemischt</translation>
+    </message>
+    <message>
+        <source>this row has no date and the rows above have one: dated and undated rows do not mix</source>
+        <translation>diese Zeile hat kein Datum und die Zeilen darüber eines: datierte und undatierte Zeilen werden nicht gemischt</translation>
+    </message>
+    <message>
+        <source>more fields than a date and an amount</source>
+        <translation>mehr Felder als Datum und Betrag</translation>
+    </message>
 </context>
 <context>
     <name>CashFlowSheet</name>
@@ -424,6 +436,14 @@
     <message>
         <source>a worksheet holds at most %1 rows</source>
         <translation>ein Arbeitsblatt fasst höchstens %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>the date of %1 is refused: %2</source>
+        <translation>das Datum von %1 wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no date</source>
+        <translation>%1 hat kein Datum</translation>
     </message>
 </context>
 <context>
@@ -659,6 +679,73 @@
     <message>
         <source>%1 rates: choose one.</source>
         <translation>Zinsfüße: %1 – bitte einen wählen.</translation>
+    </message>
+    <message>
+        <source>The cash flows cannot be exported: %1.</source>
+        <translation>Die Zahlungsreihe kann nicht exportiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Cash flows on their dates at %1 % a year</source>
+        <translation>Zahlungsreihe nach Datum bei %1 % pro Jahr</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>XNPV: %1</source>
+        <translation>Kapitalwert (XNPV): %1</translation>
+    </message>
+    <message>
+        <source>XIRR: %1</source>
+        <translation>Interner Zinsfuß (XIRR): %1</translation>
+    </message>
+    <message>
+        <source>Da&amp;ted</source>
+        <translation>Da&amp;tiert</translation>
+    </message>
+    <message>
+        <source>Dated: each row on a date</source>
+        <translation>Datiert: jede Zeile an einem Datum</translation>
+    </message>
+    <message>
+        <source>Each row one flow on its date, the rate a year (XNPV, XIRR)</source>
+        <translation>Jede Zeile eine Zahlung an ihrem Datum, der Zinssatz pro Jahr (XNPV, XIRR)</translation>
+    </message>
+    <message>
+        <source>the date of CF%1 is refused: %2</source>
+        <translation>das Datum von CF%1 wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Cash flows: amount and date of each row</source>
+        <translation>Zahlungsreihe: Betrag und Datum jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Rate % a year:</source>
+        <translation>Zinssatz % p. a.:</translation>
+    </message>
+    <message>
+        <source>Rate in percent a year</source>
+        <translation>Zinssatz in Prozent pro Jahr</translation>
+    </message>
+    <message>
+        <source>XNPV:</source>
+        <translation>Kapitalwert (XNPV):</translation>
+    </message>
+    <message>
+        <source>XIRR % a year:</source>
+        <translation>IZF (XIRR) % p. a.:</translation>
+    </message>
+    <message>
+        <source>none for dated flows</source>
+        <translation>keiner bei datierten Zahlungen</translation>
+    </message>
+</context>
+<context>
+    <name>DateCellDelegate</name>
+    <message>
+        <source>Date of %1</source>
+        <translation>Datum von %1</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1560,10 @@
         <source>the yield for a price this low is too large for a double</source>
         <translation>die Rendite für einen so niedrigen Kurs ist zu groß für eine Gleitkommazahl (double)</translation>
     </message>
+    <message>
+        <source>not defined for dated flows, which have no periods</source>
+        <translation>für datierte Zahlungen nicht definiert, sie haben keine Perioden</translation>
+    </message>
 </context>
 <context>
     <name>FlowChart</name>
@@ -1483,6 +1574,10 @@
     <message>
         <source>each bar: %1 periods</source>
         <translation>je Balken: %1 Perioden</translation>
+    </message>
+    <message>
+        <source>days %1 to %2</source>
+        <translation>Tage %1 bis %2</translation>
     </message>
 </context>
 <context>

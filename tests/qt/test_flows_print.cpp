@@ -2,6 +2,7 @@
 // The cash-flow worksheet on paper: printed to PDF and read back with
 // pdftotext, the rows and every result where the reader expects them.
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -62,6 +63,17 @@ class FlowsPrintTest : public QObject, KeptStateFixture {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     return cf.printTo(printer) ? pdfText(pdf) : QString();
+  }
+
+  // Whether `line` is a line of the printout, blanks standing for any run
+  // of blanks.
+  static bool hasLine(const QString& text, const QString& line) {
+    const QString pattern =
+        QRegularExpression::escape(line).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+    return QRegularExpression(QStringLiteral("^\\s*%1\\s*$").arg(pattern),
+                              QRegularExpression::MultilineOption)
+        .match(text)
+        .hasMatch();
   }
 
   // The number after "NAME: " in the printout.
@@ -182,6 +194,38 @@ class FlowsPrintTest : public QObject, KeptStateFixture {
     }
     QVERIFY(std::fabs(printed(text, "NPV") - (100 + 250 * (1 - std::pow(1.08, -4)) / 0.08)) <=
             0.005);
+  }
+
+  // Dated, each row prints with its date, and the results as the window
+  // shows them: XNPV, every XIRR, the payback date and why there is no MIRR.
+  void printsDatesWhenDated() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QSKIP("pdftotext is not installed");
+    }
+    open(false);
+    zelk::CashFlowsWindow* cf = sheet();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("2008-01-01,-10000\n2008-03-01,2750\n2008-10-30,4250\n"
+                                        "2009-02-15,3250\n2009-04-01,2750\n"),
+                         QString()));
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("9"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString text = printedText(*cf, "dated.pdf");
+    QVERIFY(!text.isEmpty());
+    for (const char* line :
+         {"Cash flows on their dates at 9.00 % a year", "Row Amount Date",
+          "CF0 -10,000.00 2008-01-01", "CF2 4,250.00 2008-10-30", "CF4 2,750.00 2009-04-01",
+          "XNPV: 2,086.65", "NFV: -", "XIRR: 37.34",
+          "MIRR: not defined for dated flows, which have no periods", "PAYBACK: 2009-04-01"}) {
+      QVERIFY2(hasLine(text, QLatin1String(line)), qPrintable(line + ('\n' + text)));
+    }
+    // Undated again, the counts print as before.
+    cf->findChild<QCheckBox*>(QStringLiteral("datedSwitch"))->click();
+    const QString undated = printedText(*cf, "undated.pdf");
+    QVERIFY2(hasLine(undated, QStringLiteral("CF4 2,750.00 1")), qPrintable(undated));
+    QVERIFY(!undated.contains(QStringLiteral("2008")));
   }
 };
 

@@ -115,7 +115,11 @@ class KeptStateTest : public QObject, KeptStateFixture {
     QTest::newRow("not JSON") << QByteArray("\x01\x02 garbage") << "not a complete JSON object";
     QTest::newRow("truncated") << good.left(good.size() / 2) << "not a complete JSON object";
     QTest::newRow("empty") << QByteArray() << "not a complete JSON object";
-    QTest::newRow("newer format") << QByteArray(good).replace("\"version\": 3", "\"version\": 4")
+    const QByteArray version = "\"version\": " + QByteArray::number(zelk::kStateFormatVersion);
+    QTest::newRow("newer format") << QByteArray(good).replace(
+                                         version,
+                                         "\"version\": " +
+                                             QByteArray::number(zelk::kStateFormatVersion + 1))
                                   << "newer version";
     QTest::newRow("decimals out of range")
         << QByteArray(good).replace("\"decimals\": 2", "\"decimals\": 12") << "\"decimals\"";

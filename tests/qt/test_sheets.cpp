@@ -3,8 +3,12 @@
 // count sent to X as typing would, and the cash-flow worksheet's cells,
 // results and kept rows across a restart.
 #include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +28,23 @@
 #include "ui/qt/sheets/registers_window.h"
 #include "ui/sheets/register_rows.h"
 
+namespace {
+
+// The spreadsheets' documented XNPV and XIRR example.
+const char* const kFundDates[] = {"2008-01-01", "2008-03-01", "2008-10-30", "2009-02-15",
+                                  "2009-04-01"};
+const char kFundRows[] = "-10000\n2750\n4250\n3250\n2750\n";
+constexpr double kFundXnpvAt9 = 2086.647602;
+constexpr double kFundXirr = 37.336253;
+
+QStringList column(const QTableWidget& t, int c) {
+  QStringList out;
+  for (int r = 0; r < t.rowCount(); ++r) out << t.item(r, c)->text();
+  return out;
+}
+
+}  // namespace
+
 class SheetsTest : public QObject, KeptStateFixture {
   Q_OBJECT
 
@@ -42,6 +63,14 @@ class SheetsTest : public QObject, KeptStateFixture {
   }
   zelk::CashFlowsWindow* flows() {
     return openSheet<zelk::CashFlowsWindow>("cashFlowsAction", "cashFlowsWindow");
+  }
+  static QString text(zelk::CashFlowsWindow* cf, const char* label) {
+    return cf->findChild<QLabel*>(QLatin1String(label))->text();
+  }
+  static void setRate(zelk::CashFlowsWindow* cf, const char* rate) {
+    auto* edit = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    edit->clear();
+    QTest::keyClicks(edit, QLatin1String(rate));
   }
 
  private slots:
@@ -422,6 +451,171 @@ class SheetsTest : public QObject, KeptStateFixture {
     QCOMPARE(
         chart->groupNote(),
         QStringLiteral("each bar: %1 periods").arg(QLocale().toString(qlonglong(b.periodsPerBar))));
+  }
+
+  // The Dated switch: dates proposed a year apart from today, typed over
+  // with the example's, then XNPV, XIRR, the payback date and why there is
+  // no MIRR; switching back shows the counts and results as before, and
+  // switching again the same dates.
+  void datedSwitchShowsXnpvAndXirr() {
+    open(false);
+    keeper->keepFlows(w->cashFlows());
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("-10000\n2750\n4250,2\n3250\n2750\n"), QString()));
+    setRate(cf, "9");
+    QTableWidget& t = cf->table();
+    const QStringList counts = column(t, 1);
+    const std::optional<double> npv = cf->result(QStringLiteral("npv"));
+    QVERIFY(npv.has_value());
+    QCheckBox& dated = cf->datedSwitch();
+    QVERIFY(!dated.isChecked());
+    QCOMPARE(dated.accessibleName(), QStringLiteral("Dated: each row on a date"));
+    // Tab goes from the switch to the table it changes.
+    QWidget* next = dated.nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    QCOMPARE(next, static_cast<QWidget*>(&t));
+    dated.click();
+    QVERIFY(w->cashFlows().dated);
+    QCOMPARE(t.horizontalHeaderItem(1)->text(), QStringLiteral("Date"));
+    const QDate today = QDate::currentDate();
+    QStringList proposed;
+    for (int k = 0; k < 5; ++k) proposed << today.addYears(k).toString(Qt::ISODate);
+    QCOMPARE(column(t, 1), proposed);
+    for (int k = 0; k < 5; ++k) t.item(k, 1)->setText(QLatin1String(kFundDates[k]));
+    // A day that is not in the calendar is refused where it is typed.
+    t.item(2, 1)->setText(QStringLiteral("2009-02-29"));
+    QCOMPARE(t.item(2, 1)->text(), QStringLiteral("2008-10-30"));
+    QVERIFY2(cf->note().text().contains(QStringLiteral("February 2009 has 28 days")),
+             qPrintable(cf->note().text()));
+    QVERIFY(qAbs(cf->result(QStringLiteral("npv")).value_or(0) - kFundXnpvAt9) < 1e-6);
+    QCOMPARE(text(cf, "npvResult"), QStringLiteral("2086.65"));
+    auto* irr = cf->findChild<QComboBox*>(QStringLiteral("irrChoice"));
+    QCOMPARE(irr->count(), 1);
+    QVERIFY(qAbs(cf->result(QStringLiteral("irr")).value_or(0) - kFundXirr) < 1e-6);
+    QCOMPARE(text(cf, "mirrResult"),
+             QStringLiteral("not defined for dated flows, which have no periods"));
+    QCOMPARE(text(cf, "paybackResult"), QStringLiteral("2009-04-01"));
+    auto captions = [cf] {
+      QStringList out;
+      for (const QLabel* l : cf->findChildren<QLabel*>()) out << l->text();
+      return out;
+    };
+    QVERIFY(captions().contains(QStringLiteral("XNPV:")));
+    QVERIFY(captions().contains(QStringLiteral("XIRR % a year:")));
+    QVERIFY(!cf->findChild<QPushButton*>(QStringLiteral("mirrToX"))->isEnabled());
+    cf->findChild<QPushButton*>(QStringLiteral("irrToX"))->click();
+    QVERIFY(qAbs(engine().regs.gStackRegs[0].gRegister - kFundXirr) < 1e-6);
+
+    // Back and forth: nothing lost either way.
+    const QStringList dates = column(t, 1);
+    dated.click();
+    QCOMPARE(column(t, 1), counts);
+    QCOMPARE(cf->result(QStringLiteral("npv")), npv);
+    QVERIFY(captions().contains(QStringLiteral("NPV:")));
+    QVERIFY(!captions().contains(QStringLiteral("XNPV:")));
+    dated.click();
+    QCOMPARE(column(t, 1), dates);
+    QVERIFY(qAbs(cf->result(QStringLiteral("npv")).value_or(0) - kFundXnpvAt9) < 1e-6);
+
+    // Rows inserted and deleted keep their dates.
+    t.setCurrentCell(1, 0);
+    cf->findChild<QPushButton*>(QStringLiteral("insertRowButton"))->click();
+    QCOMPARE(t.item(1, 1)->text(), QStringLiteral("2009-01-01"));  // a year after CF0
+    QCOMPARE(t.item(2, 1)->text(), QStringLiteral("2008-03-01"));
+    t.setCurrentCell(1, 0);
+    cf->findChild<QPushButton*>(QStringLiteral("deleteRowButton"))->click();
+    QCOMPARE(column(t, 1), dates);
+
+    // Kept across a restart.
+    QVERIFY(keeper->save());
+    const zelk::CashFlowSheet kept = w->cashFlows();
+    closeByUser();
+    open(false);
+    keeper->keepFlows(w->cashFlows());
+    QCOMPARE(keeper->restore(), QString());
+    QVERIFY(w->cashFlows() == kept);
+    zelk::CashFlowsWindow* again = flows();
+    QVERIFY(again->datedSwitch().isChecked());
+    QCOMPARE(column(again->table(), 1), dates);
+    shoot(again, "cash-flows-dated.png");
+  }
+
+  // A date cell is edited in the date field: typed, then Return.
+  void dateCellEditsInTheDateField() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QVERIFY(cf->takeRows(QStringLiteral("2024-01-05,-100\n2025-01-05,110\n"), QString()));
+    QVERIFY(cf->datedSwitch().isChecked());
+    QTableWidget& t = cf->table();
+    t.setCurrentCell(1, 1);
+    t.setFocus();
+    t.editItem(t.item(1, 1));
+    auto* field = t.findChild<zelk::DateField*>(QStringLiteral("flowDate"));
+    QVERIFY(field != nullptr);
+    QCOMPARE(field->edit().text(), QStringLiteral("2025-01-05"));
+    QCOMPARE(field->edit().accessibleName(), QStringLiteral("Date of CF1"));
+    QVERIFY(!field->note().isVisible());
+    field->edit().setText(QStringLiteral("2026-01-05"));
+    QCOMPARE(field->edit().toolTip(), QStringLiteral("Monday"));
+    QTest::keyClick(&field->edit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(t.item(1, 1)->text(), QStringLiteral("2026-01-05"));
+    QVERIFY(w->cashFlows().dateOf(1).has_value());
+    QCOMPARE(w->cashFlows().dateOf(1)->year, 2026);
+
+    // From the keyboard: Alt+Down opens the calendar, a day picked there
+    // is the cell's once Return ends the edit.
+    // The closed editor goes only when the event loop deletes it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    t.editItem(t.item(1, 1));
+    field = t.findChild<zelk::DateField*>(QStringLiteral("flowDate"));
+    QVERIFY(field != nullptr && field->isVisible());
+    QTest::keyClick(&field->edit(), Qt::Key_Down, Qt::AltModifier);
+    auto* calendar = field->findChild<QCalendarWidget*>(QStringLiteral("datePicker"));
+    QVERIFY(calendar != nullptr);
+    QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 5));
+    emit calendar->activated(QDate(2027, 3, 4));
+    QCOMPARE(field->edit().text(), QStringLiteral("2027-03-04"));
+    QTest::keyClick(&field->edit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(t.item(1, 1)->text(), QStringLiteral("2027-03-04"));
+    QCOMPARE(w->cashFlows().dateOf(1)->month, 3);
+  }
+
+  // Dated rows go out as YYYY-MM-DD,AMOUNT and come back the same, the
+  // sheet switched to dated; a file mixing the two is refused by its line.
+  void datedCsvRoundTrip() {
+    open(false);
+    zelk::CashFlowsWindow* cf = flows();
+    QVERIFY(cf != nullptr);
+    QString dated;
+    for (int k = 0; k < 5; ++k) {
+      dated += QLatin1String(kFundDates[k]) + QLatin1Char(',') +
+               QString::fromLatin1(kFundRows).split(QLatin1Char('\n'))[k] + QLatin1Char('\n');
+    }
+    QVERIFY2(cf->takeRows(dated, QStringLiteral("fund.csv")), qPrintable(cf->note().text()));
+    const zelk::CashFlowSheet taken = w->cashFlows();
+    QVERIFY(taken.dated);
+    const QString path = folder(QStringLiteral("fund-out.csv"));
+    QVERIFY(cf->exportCsvTo(path));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(out.readAll());
+    QCOMPARE(written, QStringLiteral("# date,amount\n") + dated);
+    // Undated rows make the sheet undated; the written file makes it dated again.
+    QVERIFY(cf->takeRows(QStringLiteral("-1\n2,3\n"), QString()));
+    QVERIFY(!cf->datedSwitch().isChecked());
+    QVERIFY(cf->takeRows(written, path));
+    QVERIFY(w->cashFlows() == taken);
+    QVERIFY(cf->datedSwitch().isChecked());
+    QVERIFY(!cf->takeRows(QStringLiteral("2008-01-01,-100\n250\n"), QStringLiteral("mixed.csv")));
+    QCOMPARE(cf->note().text(),
+             QStringLiteral("The rows in mixed.csv were not taken: line 2: this row has no date "
+                            "and the rows above have one: dated and undated rows do not mix (the "
+                            "line reads: 250)."));
+    QVERIFY(w->cashFlows() == taken);
   }
 };
 

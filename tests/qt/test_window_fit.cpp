@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Windows that fit: where the windows beside the calculator open, the
 // Keys window's columns, the notes under the Dates, Rates and Bonds
-// fields, and the tape's newest line after zooming. The program runs once
-// in English and, with LANGUAGE=de, once more in German.
+// fields, the dated Cash Flows window's results and dates, and the
+// tape's newest line after zooming. The program runs once in English
+// and, with LANGUAGE=de, once more in German.
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "ui/qt/platform/translations.h"
 #include "ui/qt/platform/window_placement.h"
 #include "ui/qt/sheets/bonds_window.h"
+#include "ui/qt/sheets/cash_flows_window.h"
 #include "ui/qt/sheets/dates_window.h"
 #include "ui/qt/sheets/rates_window.h"
 #include "window_fixture.h"
@@ -199,6 +201,41 @@ class WindowFitTest : public QObject, WindowFixture {
       }
       QVERIFY2(inside(room(), sheet->frameGeometry()), qPrintable(at));
       delete sheet;  // opened afresh beside the calculator at the other zoom
+    }
+  }
+
+  // Dated, the Cash Flows window shows each date and each result whole,
+  // MIRR's reason the longest of them, on the screen.
+  void datedCashFlowsAreWhole() {
+    action("cashFlowsAction")->trigger();
+    auto* cf = w->findChild<zelk::CashFlowsWindow*>(QStringLiteral("cashFlowsWindow"));
+    QVERIFY(cf != nullptr && QTest::qWaitForWindowExposed(cf));
+    QVERIFY(cf->takeRows(QStringLiteral("2008-01-01,-10000\n2008-03-01,2750\n2008-10-30,4250\n"
+                                        "2009-02-15,3250\n2009-04-01,2750\n"),
+                         QString()));
+    auto* rate = cf->findChild<QLineEdit*>(QStringLiteral("rateEdit"));
+    rate->setText(QStringLiteral("9"));
+    QCoreApplication::processEvents();
+    QVERIFY(inside(room(), cf->frameGeometry()));
+    const QTableWidget& table = cf->table();
+    for (int row = 0; row < table.rowCount(); ++row) {
+      QVERIFY2(neededWidth(table, row, 1) <= table.columnWidth(1),
+               qPrintable(QString::number(row)));
+    }
+    for (const char* name : {"npvResult", "nfvResult", "mirrResult", "paybackResult"}) {
+      auto* label = cf->findChild<QLabel*>(QString::fromLatin1(name));
+      QVERIFY2(label != nullptr && !label->text().isEmpty(), name);
+      // A label that wraps needs the height of its lines, one that does
+      // not the width of its text.
+      const bool whole =
+          label->wordWrap()
+              ? label->height() >= label->heightForWidth(label->width())
+              : label->width() >= label->fontMetrics().horizontalAdvance(label->text());
+      QVERIFY2(whole, qPrintable(QStringLiteral("%1 \"%2\": %3x%4")
+                                     .arg(QLatin1String(name), label->text())
+                                     .arg(label->width())
+                                     .arg(label->height())));
+      QVERIFY2(cf->rect().contains(QRect(label->mapTo(cf, QPoint(0, 0)), label->size())), name);
     }
   }
 

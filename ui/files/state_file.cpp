@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/calculator.h"
 #include "engine/display.h"
 #include "engine/number_entry.h"
+#include "finance/day_count.h"
 #include "ui/calculator/tape.h"
 #include "ui/files/bond_state.h"
 #include "ui/files/side_file.h"
@@ -62,6 +64,44 @@ bool readNumbers(const json& j, const char* key, double* out, size_t count, std:
 
 LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason), {}, {}, {}}; }
 
+// The dated worksheet's fields in "flows": whether it is dated and a date
+// (or null) for each row.
+std::string flowDatesJson(const CashFlowSheet& flows) {
+  std::string s =
+      std::string(", \"dated\": ") + (flows.dated ? "true" : "false") + ", \"dates\": [";
+  for (size_t k = 0; k < flows.rows.size(); ++k) {
+    if (k) s += ", ";
+    const std::optional<Date> d = flows.dateOf(k);
+    s += d ? "\"" + formatIsoDate(*d) + "\"" : std::string("null");
+  }
+  return s + "]";
+}
+
+// Reads what flowDatesJson wrote; both fields are optional (files before
+// version 3 have neither), and a date for a row that is not there is refused.
+bool readFlowDates(const json& j, CashFlowSheet& out) {
+  const auto dated = j.find("dated");
+  if (dated != j.end()) {
+    if (!dated->is_boolean()) return false;
+    out.dated = dated->get<bool>();
+  }
+  const auto dates = j.find("dates");
+  if (dates == j.end()) return true;
+  if (!dates->is_array() || dates->size() > out.rows.size()) return false;
+  for (const json& d : *dates) {
+    if (d.is_null()) {
+      out.dates.emplace_back();
+      continue;
+    }
+    std::string why;
+    const std::optional<Date> date =
+        d.is_string() ? parseIsoDate(d.get<std::string>(), why) : std::nullopt;
+    if (!date) return false;
+    out.dates.emplace_back(date);
+  }
+  return true;
+}
+
 std::string flowsJson(const CashFlowSheet& flows) {
   std::string s = "{\"rows\": [";
   for (size_t k = 0; k < flows.rows.size(); ++k) {
@@ -70,7 +110,7 @@ std::string flowsJson(const CashFlowSheet& flows) {
   }
   s += "], \"rate\": " + jsonNumber(flows.ratePercent);
   s += ", \"reinvest\": " + (flows.reinvestPercent ? jsonNumber(*flows.reinvestPercent) : "null");
-  return s + "}";
+  return s + flowDatesJson(flows) + "}";
 }
 
 // The worksheet as flowsJson wrote it; rows that the worksheet could not
@@ -96,6 +136,7 @@ bool readFlows(const json& j, CashFlowSheet& out, std::string& why) {
     if (!readNumber(*reinvest, r)) return false;
     out.reinvestPercent = r;
   }
+  if (!readFlowDates(j, out)) return false;
   why.clear();
   return true;
 }

@@ -14,7 +14,8 @@ namespace zelk {
 struct Calculator;
 
 // 2 added the cash-flow worksheet; files of version 1 load with an empty one.
-// 3 added the bond worksheet; older files load with the default one.
+// 3 added the bond worksheet, and the cash-flow worksheet's dates and
+// whether it is dated; older files load with the default bond, undated.
 inline constexpr int kStateFormatVersion = 3;
 
 // What is kept: the stack, LAST X, the data and financial registers, BEG or

@@ -61,4 +61,35 @@ CashFlowBars cashFlowBars(const std::vector<CashFlowRow>& rows, double ratePerce
   return out;
 }
 
+DatedCashFlowBars datedCashFlowBars(const std::vector<DatedCashFlow>& rows, double ratePercent) {
+  DatedCashFlowBars out;
+  if (!datedCashFlowsProblem(rows).empty()) return out;
+  struct Flow {
+    int64_t day;
+    double amount;
+  };
+  std::vector<Flow> flows;
+  flows.reserve(rows.size());
+  for (const DatedCashFlow& r : rows)
+    flows.push_back({daysBetween(rows[0].date, r.date), r.amount});
+  std::stable_sort(flows.begin(), flows.end(),
+                   [](const Flow& a, const Flow& b) { return a.day < b.day; });
+  const bool discounted = cashFlowRateProblem(ratePercent).empty();
+  const double growth = 1 + ratePercent / 100;
+  double sum = 0;
+  for (const Flow& f : flows) {
+    if (out.days.empty() || out.days.back() != f.day) {
+      out.days.push_back(f.day);
+      out.amounts.push_back(0);
+      if (discounted) out.sums.push_back(sum);
+    }
+    out.amounts.back() += f.amount;
+    if (discounted) {
+      sum += f.amount / std::pow(growth, static_cast<double>(f.day) / 365);
+      out.sums.back() = sum;
+    }
+  }
+  return out;
+}
+
 }  // namespace zelk

@@ -224,13 +224,80 @@ TEST_F(StateFileTest, FirstVersionFileLoadsWithNoFlows) {
     ASSERT_NE(at, std::string::npos);
     old.erase(at, old.find('\n', at) + 1 - at);
   }
-  old.replace(old.find("\"version\": 3"), 12, "\"version\": 1");
+  const std::string version = "\"version\": " + std::to_string(kStateFormatVersion);
+  old.replace(old.find(version), version.size(), "\"version\": 1");
   Calculator back;
   const LoadResult r = parseState(old, back);
   ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
   EXPECT_EQ(r.tapeText, "12\r\n");
   EXPECT_EQ(back.regs.gStackRegs[1].gRegister, calc.regs.gStackRegs[1].gRegister);
   EXPECT_TRUE(r.flows.rows.empty());
+}
+
+// The dated worksheet: the switch and every row's date (or none) come back,
+// beside the counts it keeps while dated.
+TEST_F(StateFileTest, DatedWorksheetRoundTrips) {
+  CashFlowSheet flows;
+  flows.rows = {{-10000, 1}, {2750, 3}, {4250, 1}};
+  flows.dates = {Date{2008, 1, 1}, std::nullopt, Date{9999, 12, 31}};
+  flows.ratePercent = 9;
+  for (const bool dated : {true, false}) {
+    flows.dated = dated;
+    Calculator back;
+    const std::string text = serializeState(calc, "", flows);
+    const LoadResult r = parseState(text, back);
+    ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
+    EXPECT_TRUE(r.flows == flows) << text;
+    EXPECT_EQ(r.flows.rows[1].count, 3);
+  }
+}
+
+// A file of version 2 had neither field: its worksheet loads undated.
+TEST_F(StateFileTest, SecondVersionFileLoadsUndated) {
+  CashFlowSheet flows;
+  flows.rows = {{-5, 1}, {3, 4}};
+  flows.ratePercent = 2;
+  std::string text = serializeState(calc, "", flows);
+  const std::string version = "\"version\": " + std::to_string(kStateFormatVersion);
+  text.replace(text.find(version), version.size(), "\"version\": 2");
+  const size_t dated = text.find(", \"dated\"");
+  ASSERT_NE(dated, std::string::npos);
+  text.erase(dated, text.find(']', dated) + 1 - dated);
+  ASSERT_EQ(text.find("dates"), std::string::npos) << text;
+  Calculator back;
+  const LoadResult r = parseState(text, back);
+  ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
+  EXPECT_TRUE(r.flows == flows);
+  EXPECT_FALSE(r.flows.dated);
+  EXPECT_TRUE(r.flows.dates.empty());
+}
+
+TEST_F(StateFileTest, BadDatesAreRefused) {
+  CashFlowSheet flows;
+  flows.rows = {{-5, 1}, {3, 1}};
+  flows.dates = {Date{2024, 1, 5}, Date{2025, 1, 5}};
+  flows.dated = true;
+  const std::string good = serializeState(calc, "", flows);
+  const struct {
+    const char* what;
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"not a day", "\"2025-01-05\"", "\"2023-02-29\""},
+      {"not text", "\"2025-01-05\"", "20250105"},
+      {"more dates than rows", "\"2025-01-05\"", "\"2025-01-05\", null"},
+      {"switch not true or false", "\"dated\": true", "\"dated\": 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = good;
+    ASSERT_NE(text.find(c.from), std::string::npos);
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    Calculator back;
+    const LoadResult r = parseState(text, back);
+    EXPECT_EQ(r.status, LoadStatus::Bad) << text;
+    EXPECT_NE(r.reason.find("flows"), std::string::npos) << r.reason;
+  }
 }
 
 TEST_F(StateFileTest, BadWorksheetIsRefusedAndChangesNothing) {

@@ -95,5 +95,26 @@ TEST(CashFlowBarsTest, LargestWorksheetGroupsIntoTheBarsThatFit) {
   EXPECT_NEAR(b.sums.back(), *npv.value, 1e-9 * std::fabs(*npv.value) + 1e-3);
 }
 
+// Dated bars sit at their days from the first row's date, flows on one
+// date summed, and at the internal rate the discounted running sum ends at
+// 0 (the spreadsheets' XIRR example, at its 37.336253 %).
+TEST(CashFlowBarsTest, DatedBarsSitAtTheirDays) {
+  const std::vector<DatedCashFlow> rows = {
+      {{2008, 1, 1}, -10000}, {{2008, 3, 1}, 2750}, {{2008, 10, 30}, 4250}, {{2009, 2, 15}, 3250},
+      {{2009, 4, 1}, 2000},   {{2009, 4, 1}, 750},  {{2007, 12, 31}, 0}};
+  const DatedCashFlowBars b = datedCashFlowBars(rows, 37.336253351883);
+  EXPECT_EQ(b.days, (std::vector<int64_t>{-1, 0, 60, 303, 411, 456}));
+  EXPECT_EQ(b.amounts, (std::vector<double>{0, -10000, 2750, 4250, 3250, 2750}));
+  ASSERT_EQ(b.sums.size(), 6u);
+  EXPECT_EQ(b.sums[1], -10000);
+  EXPECT_NEAR(b.sums[2], -10000 + 2750 / std::pow(1.37336253351883, 60.0 / 365), 1e-9);
+  EXPECT_NEAR(b.sums.back(), 0, 1e-6);
+  // A rate that cannot be used leaves the bars and drops the line; rows the
+  // results refuse draw nothing.
+  EXPECT_TRUE(datedCashFlowBars(rows, -100).sums.empty());
+  EXPECT_EQ(datedCashFlowBars(rows, -100).amounts.size(), 6u);
+  EXPECT_TRUE(datedCashFlowBars({{{2023, 2, 29}, 5}}, 5).days.empty());
+}
+
 }  // namespace
 }  // namespace zelk::test

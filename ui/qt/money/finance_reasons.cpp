@@ -39,6 +39,7 @@ const char* const kReasons[] = {
     QT_TRANSLATE_NOOP("FinanceReason", "all flows are zero"),
     QT_TRANSLATE_NOOP("FinanceReason", "all flows of one sign"),
     QT_TRANSLATE_NOOP("FinanceReason", "no root in the range"),
+    QT_TRANSLATE_NOOP("FinanceReason", "not defined for dated flows, which have no periods"),
     // Cash flows read from CSV text
     QT_TRANSLATE_NOOP("FinanceReason", "line %1: %2"),
     QT_TRANSLATE_NOOP("FinanceReason", "longer than %1 characters"),

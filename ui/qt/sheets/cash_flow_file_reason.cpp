@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/platform/locale_number.h"
 
 namespace zelk {
@@ -32,6 +33,16 @@ QString separatorName(char separator) {
 
 // What is wrong with the line, without the line.
 QString what(const CashFlowFileError& e) {
+  switch (e.datedFault) {
+    case DatedRowFault::None: break;
+    case DatedRowFault::DateNotValid: return financeReason(e.why);
+    case DatedRowFault::DatedAmongUndated:
+      return CashFlowFile::tr(
+          "this row has a date and the rows above have none: dated and undated rows do not mix");
+    case DatedRowFault::UndatedAmongDated:
+      return CashFlowFile::tr(
+          "this row has no date and the rows above have one: dated and undated rows do not mix");
+  }
   using F = CashFlowFileFault;
   switch (e.fault) {
     case F::None:
@@ -49,7 +60,9 @@ QString what(const CashFlowFileError& e) {
       return CashFlowFile::tr("the fields are separated by %1 here, by %2 on line %3")
           .arg(separatorName(e.separator), separatorName(e.fileSeparator),
                localeWhole(e.separatorLine));
-    case F::TooManyFields: return CashFlowFile::tr("more fields than an amount and a count");
+    case F::TooManyFields:
+      return e.dated ? CashFlowFile::tr("more fields than a date and an amount")
+                     : CashFlowFile::tr("more fields than an amount and a count");
     case F::AmountNotNumber:
       return shown(e.field).isEmpty()
                  ? CashFlowFile::tr("the amount is not a number")

@@ -34,11 +34,15 @@ constexpr qint64 kLargestCsv = 16 << 20;
 }  // namespace
 
 bool CashFlowsWindow::takeRows(const QString& csvText, const QString& from) {
-  const CashFlowText read = parseCashFlowText(csvText.toStdString());
+  // Dated rows make the sheet dated, undated rows undated.
+  const CashFlowText read = parseCashFlowText(csvText.toStdString(), CashFlowDates::Read);
   QString why;
   if (!read.error.empty()) {
     why = cashFlowFileReason(read.problem);
-  } else if (const std::string problem = replaceCashFlowRows(sheet_, read.rows); !problem.empty()) {
+  } else if (const std::string problem = read.datedRows.empty()
+                                             ? replaceCashFlowRows(sheet_, read.rows)
+                                             : replaceDatedCashFlowRows(sheet_, read.datedRows);
+             !problem.empty()) {
     why = financeReason(problem);
   }
   if (!why.isEmpty()) {
@@ -70,12 +74,27 @@ void CashFlowsWindow::exportCsv() {
                     {QStringLiteral("exportFlowsDialog"), tr("Export Cash Flows as CSV"),
                      QStringLiteral("cash-flows.csv"), tr("CSV files (*.csv);;All files (*)"),
                      QStringLiteral("csv")});
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) exportCsvTo(path);
+}
+
+bool CashFlowsWindow::exportCsvTo(const QString& path) {
+  std::string csv = cashFlowCsv(sheet_.rows);
+  if (sheet_.dated) {
+    std::string problem;
+    const std::vector<DatedCashFlow> rows = datedCashFlowRows(sheet_, problem);
+    if (!problem.empty()) {
+      tellUser(this, tr("The cash flows cannot be exported: %1.").arg(financeReason(problem)));
+      return false;
+    }
+    csv = datedCashFlowCsv(rows);
+  }
   std::string why;
-  if (!writeFileAtomically(QFile::encodeName(path).toStdString(), cashFlowCsv(sheet_.rows), why)) {
+  if (!writeFileAtomically(QFile::encodeName(path).toStdString(), csv, why)) {
     tellUser(this, tr("The cash flows could not be saved in %1: %2.")
                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
+    return false;
   }
+  return true;
 }
 
 void CashFlowsWindow::printSheet() {
@@ -92,29 +111,37 @@ void CashFlowsWindow::printSheet() {
 
 bool CashFlowsWindow::printTo(QPrinter& printer) {
   const Calculator& calc = doc_.calculator();
+  const bool dated = sheet_.dated;
+  // Dated, the second column is each row's date (its count stays kept).
   QString html = QStringLiteral(
                      "<h3>%1</h3><table cellpadding=3><tr><th>%2</th><th align=right>%3</th>"
                      "<th align=right>%4</th></tr>")
-                     .arg(tr("Cash flows at %1 % per period")
+                     .arg((dated ? tr("Cash flows on their dates at %1 % a year")
+                                 : tr("Cash flows at %1 % per period"))
                               .arg(moneyText(calc, sheet_.ratePercent))
                               .toHtmlEscaped(),
                           tr("Row").toHtmlEscaped(), tr("Amount").toHtmlEscaped(),
-                          tr("Count").toHtmlEscaped());
+                          (dated ? tr("Date") : tr("Count")).toHtmlEscaped());
   for (size_t k = 0; k < sheet_.rows.size(); ++k) {
-    html += QStringLiteral("<tr><td>CF%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
-                .arg(k)
-                .arg(moneyText(calc, sheet_.rows[k].amount).toHtmlEscaped(),
-                     localeWhole(sheet_.rows[k].count).toHtmlEscaped());
+    const std::optional<Date> date = sheet_.dateOf(k);
+    const QString second = !dated ? localeWhole(sheet_.rows[k].count)
+                           : date ? QString::fromStdString(formatIsoDate(*date))
+                                  : QStringLiteral("-");
+    html +=
+        QStringLiteral("<tr><td>CF%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
+            .arg(k)
+            .arg(moneyText(calc, sheet_.rows[k].amount).toHtmlEscaped(), second.toHtmlEscaped());
   }
   html += QStringLiteral("</table>");
   const struct {
     const char* name;
     const char* caption;
-  } results[] = {{"npv", QT_TR_NOOP("NPV: %1")},
-                 {"nfv", QT_TR_NOOP("NFV: %1")},
-                 {"irr", QT_TR_NOOP("IRR: %1")},
-                 {"mirr", QT_TR_NOOP("MIRR: %1")},
-                 {"payback", QT_TR_NOOP("PAYBACK: %1")}};
+    const char* datedCaption;
+  } results[] = {{"npv", QT_TR_NOOP("NPV: %1"), QT_TR_NOOP("XNPV: %1")},
+                 {"nfv", QT_TR_NOOP("NFV: %1"), QT_TR_NOOP("NFV: %1")},
+                 {"irr", QT_TR_NOOP("IRR: %1"), QT_TR_NOOP("XIRR: %1")},
+                 {"mirr", QT_TR_NOOP("MIRR: %1"), QT_TR_NOOP("MIRR: %1")},
+                 {"payback", QT_TR_NOOP("PAYBACK: %1"), QT_TR_NOOP("PAYBACK: %1")}};
   for (const auto& r : results) {
     const QString name = QString::fromLatin1(r.name);
     QStringList shown;
@@ -123,12 +150,18 @@ bool CashFlowsWindow::printTo(QPrinter& printer) {
       for (double rate : irrValues_) shown << moneyText(calc, rate);
     } else if (name == QLatin1String("payback")) {
       if (paybackValue_) shown << localeWhole(static_cast<long long>(*paybackValue_));
+      if (!paybackDate_.isEmpty()) shown << paybackDate_;
     } else if (const auto v = result(name)) {
       shown << moneyText(calc, *v);
+    } else if (dated && name == QLatin1String("mirr")) {
+      // Why there is none, rather than a dash.
+      shown << financeReason(datedModifiedInternalRate().why);
     }
     if (shown.isEmpty()) shown << QStringLiteral("-");
     html += QStringLiteral("<p>%1</p>")
-                .arg(tr(r.caption).arg(shown.join(QStringLiteral("; "))).toHtmlEscaped());
+                .arg(tr(dated ? r.datedCaption : r.caption)
+                         .arg(shown.join(QStringLiteral("; ")))
+                         .toHtmlEscaped());
   }
   QTextDocument doc;
   doc.setHtml(html);

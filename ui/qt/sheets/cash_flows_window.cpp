@@ -2,7 +2,9 @@
 // The cash-flow worksheet: its table, rates and results.
 #include "ui/qt/sheets/cash_flows_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include "ui/qt/calculator/calculator_document.h"
 #include "ui/qt/money/finance_reasons.h"
 #include "ui/qt/platform/locale_number.h"
+#include "ui/qt/sheets/date_cell_delegate.h"
 #include "ui/qt/sheets/flow_chart.h"
 #include "ui/qt/sheets/sheet_numbers.h"
 #include "ui/qt/sheets/sheet_window.h"
@@ -40,6 +43,11 @@ QLabel* resultLabel(const QString& objectName, const QString& name, QWidget* par
   l->setAccessibleName(name);
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return l;
+}
+
+Date today() {
+  const QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
 }
 
 }  // namespace
@@ -73,11 +81,18 @@ CashFlowsWindow::CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, 
 // row buttons under it.
 QVBoxLayout* CashFlowsWindow::buildFlows() {
   auto* left = new QVBoxLayout;
+  // Before the table, so that Tab reaches it first.
+  dated_ = new QCheckBox(tr("Da&ted"), this);
+  dated_->setObjectName(QStringLiteral("datedSwitch"));
+  dated_->setAccessibleName(tr("Dated: each row on a date"));
+  dated_->setToolTip(tr("Each row one flow on its date, the rate a year (XNPV, XIRR)"));
+  connect(dated_, &QCheckBox::toggled, this, [this](bool on) { setDated(on); });
+  left->addWidget(dated_);
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("flowsTable"));
-  table_->setAccessibleName(tr("Cash flows: amount and count of each row"));
-  table_->setHorizontalHeaderLabels({tr("Amount"), tr("Count")});
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table_->setItemDelegateForColumn(1,
+                                   new DateCellDelegate([this] { return sheet_.dated; }, table_));
   connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { cellEdited(i); });
   left->addWidget(table_, 1);
   note_ = new QLabel(this);
@@ -119,7 +134,6 @@ QGridLayout* CashFlowsWindow::buildRowButtons() {
 void CashFlowsWindow::buildRates(QGridLayout& grid) {
   rate_ = new QLineEdit(this);
   rate_->setObjectName(QStringLiteral("rateEdit"));
-  rate_->setAccessibleName(tr("Rate in percent per period"));
   QPushButton* fromI = button(tr("From &i"), QStringLiteral("rateFromIButton"), this);
   reinvest_ = new QLineEdit(this);
   reinvest_->setObjectName(QStringLiteral("reinvestEdit"));
@@ -127,7 +141,8 @@ void CashFlowsWindow::buildRates(QGridLayout& grid) {
   reinvest_->setPlaceholderText(tr("the rate"));
   rateNote_ = resultLabel(QStringLiteral("rateNote"), tr("Rate note"), this);
   rateNote_->setWordWrap(true);
-  grid.addWidget(new QLabel(tr("Rate %:"), this), 0, 0);
+  rateCaption_ = new QLabel(this);
+  grid.addWidget(rateCaption_, 0, 0);
   grid.addWidget(rate_, 0, 1);
   grid.addWidget(fromI, 0, 2);
   grid.addWidget(new QLabel(tr("Reinvest %:"), this), 1, 0);
@@ -152,6 +167,8 @@ void CashFlowsWindow::buildResults(QGridLayout& grid) {
   irr_->setAccessibleName(tr("Internal rates of return"));
   irrNote_ = resultLabel(QStringLiteral("irrNote"), tr("Internal rate note"), this);
   mirr_ = resultLabel(QStringLiteral("mirrResult"), tr("Modified internal rate"), this);
+  // Dated, MIRR reads why there is none: in as many lines as the width needs.
+  mirr_->setWordWrap(true);
   payback_ = resultLabel(QStringLiteral("paybackResult"), tr("Discounted payback"), this);
   const struct {
     const char* caption;
@@ -166,7 +183,10 @@ void CashFlowsWindow::buildResults(QGridLayout& grid) {
   int row = 3;
   for (const auto& r : results) {
     const QString name = QString::fromLatin1(r.name);
-    grid.addWidget(new QLabel(tr(r.caption), this), row, 0);
+    auto* caption = new QLabel(tr(r.caption), this);
+    if (name == QLatin1String("npv")) npvCaption_ = caption;
+    if (name == QLatin1String("irr")) irrCaption_ = caption;
+    grid.addWidget(caption, row, 0);
     grid.addWidget(r.shown, row, 1);
     QPushButton* toX = button(tr("To X"), name + QStringLiteral("ToX"), this);
     toX->setAccessibleName(tr(r.toX));
@@ -182,12 +202,18 @@ void CashFlowsWindow::buildResults(QGridLayout& grid) {
 void CashFlowsWindow::fillRow(int row) {
   const CashFlowRow& r = sheet_.rows[static_cast<size_t>(row)];
   table_->setItem(row, 0, new QTableWidgetItem(fullText(r.amount)));
-  table_->setItem(row, 1, new QTableWidgetItem(localeWhole(r.count)));
+  const std::optional<Date> date = sheet_.dateOf(static_cast<size_t>(row));
+  table_->setItem(row, 1,
+                  new QTableWidgetItem(!sheet_.dated ? localeWhole(r.count)
+                                       : date        ? QString::fromStdString(formatIsoDate(*date))
+                                                     : QString()));
   table_->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("CF%1").arg(row)));
 }
 
 void CashFlowsWindow::reload() {
   filling_ = true;
+  dated_->setChecked(sheet_.dated);
+  showCaptions();
   table_->setRowCount(static_cast<int>(sheet_.rows.size()));
   for (int r = 0; r < table_->rowCount(); ++r) fillRow(r);
   filling_ = false;
@@ -200,8 +226,19 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
   if (filling_) return;
   const int row = item->row();
   std::string why;
+  QString refusal;  // `why` for the user, when it needs more than financeReason
   if (item->column() == 0) {
     why = setCashFlowAmount(sheet_, size_t(row), item->text().toStdString(), localeDecimalComma());
+  } else if (sheet_.dated) {
+    const std::string text = item->text().trimmed().toStdString();
+    why = setCashFlowDate(sheet_, size_t(row), text);
+    // The date's own reason in the user's language, as the Dates window
+    // gives it.
+    std::string dateWhy;
+    if (!why.empty() && !parseIsoDate(text, dateWhy)) {
+      refusal =
+          tr("the date of CF%1 is refused: %2").arg(QString::number(row), financeReason(dateWhy));
+    }
   } else {
     // A count as the cell shows it ("1.000" in German), or as typed plainly.
     const std::optional<long long> n = readWholeNumber(item->text());
@@ -212,13 +249,14 @@ void CashFlowsWindow::cellEdited(QTableWidgetItem* item) {
   filling_ = true;
   fillRow(row);
   filling_ = false;
-  setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
+  if (refusal.isEmpty() && !why.empty()) refusal = financeReason(why);
+  setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(refusal));
   if (why.empty()) changed();
 }
 
 void CashFlowsWindow::addRow(bool atEnd) {
   const int at = atEnd || table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow();
-  const std::string why = insertCashFlowRow(sheet_, size_t(at));
+  const std::string why = insertCashFlowRow(sheet_, size_t(at), today());
   setNote(*note_, why.empty() ? QString() : tr("Refused: %1.").arg(financeReason(why)));
   if (!why.empty()) return;
   reload();
@@ -232,9 +270,7 @@ void CashFlowsWindow::addRow(bool atEnd) {
 void CashFlowsWindow::deleteRow() {
   const int at = table_->currentRow();
   if (at < 0 || at >= static_cast<int>(sheet_.rows.size())) return;
-  sheet_.rows.erase(sheet_.rows.begin() + at);
-  // The row that becomes CF0 is the flow now, counted once.
-  if (at == 0 && !sheet_.rows.empty()) sheet_.rows[0].count = 1;
+  deleteCashFlowRow(sheet_, size_t(at));
   reload();
   changed();
 }
@@ -276,25 +312,37 @@ void CashFlowsWindow::changed() {
   doc_.notifyChanged();
 }
 
-void CashFlowsWindow::showResults() {
+void CashFlowsWindow::setDated(bool dated) {
+  if (filling_ || dated == sheet_.dated) return;
+  setCashFlowsDated(sheet_, dated, today());
+  setNote(*note_, QString());
+  reload();
+  changed();
+}
+
+void CashFlowsWindow::showCaptions() {
+  const bool dated = sheet_.dated;
+  table_->setHorizontalHeaderLabels({tr("Amount"), dated ? tr("Date") : tr("Count")});
+  table_->setAccessibleName(dated ? tr("Cash flows: amount and date of each row")
+                                  : tr("Cash flows: amount and count of each row"));
+  rateCaption_->setText(dated ? tr("Rate % a year:") : tr("Rate %:"));
+  rate_->setAccessibleName(dated ? tr("Rate in percent a year") : tr("Rate in percent per period"));
+  npvCaption_->setText(dated ? tr("XNPV:") : tr("NPV:"));
+  irrCaption_->setText(dated ? tr("XIRR % a year:") : tr("IRR %:"));
+  // MIRR has no reinvestment on dates.
+  reinvest_->setEnabled(!dated);
+}
+
+void CashFlowsWindow::showValue(QLabel& label, std::optional<double>& keep,
+                                const CashFlowValue& v) {
   const Calculator& calc = doc_.calculator();
-  shownDecimals_ = calc.display.wDecPlaces;
-  auto show = [&](QLabel* l, std::optional<double>& keep, const CashFlowValue& v) {
-    keep = v.value;
-    l->setText(v.value ? moneyText(calc, *v.value) : financeReason(v.why));
-    l->setToolTip(v.value ? fullText(*v.value) : QString());
-  };
-  const auto& rows = sheet_.rows;
-  show(npv_, npvValue_, netPresentValue(rows, sheet_.ratePercent));
-  show(nfv_, nfvValue_, netFutureValue(rows, sheet_.ratePercent));
-  show(mirr_, mirrValue_, modifiedInternalRate(rows, sheet_.ratePercent, sheet_.reinvestOrRate()));
-  const CashFlowPayback pb = discountedPayback(rows, sheet_.ratePercent);
-  paybackValue_.reset();
-  if (pb.period) paybackValue_ = static_cast<double>(*pb.period);
-  payback_->setText(pb.period          ? tr("period %1").arg(localeWhole(*pb.period))
-                    : pb.error.empty() ? tr("never")
-                                       : financeReason(pb.error));
-  const InternalRates irr = internalRates(rows);
+  keep = v.value;
+  label.setText(v.value ? moneyText(calc, *v.value) : financeReason(v.why));
+  label.setToolTip(v.value ? fullText(*v.value) : QString());
+}
+
+void CashFlowsWindow::showRates(const InternalRates& irr) {
+  const Calculator& calc = doc_.calculator();
   irrValues_ = irr.rates;
   irr_->clear();
   for (double r : irr.rates) {
@@ -310,6 +358,48 @@ void CashFlowsWindow::showResults() {
   // Nothing to send, nothing to press.
   for (const auto& [name, toX] : toX_) toX->setEnabled(result(name).has_value());
   chart_->update();
+}
+
+void CashFlowsWindow::showResults() {
+  shownDecimals_ = doc_.calculator().display.wDecPlaces;
+  paybackDate_.clear();
+  if (sheet_.dated) {
+    showDatedResults();
+    return;
+  }
+  const auto& rows = sheet_.rows;
+  showValue(*npv_, npvValue_, netPresentValue(rows, sheet_.ratePercent));
+  showValue(*nfv_, nfvValue_, netFutureValue(rows, sheet_.ratePercent));
+  showValue(*mirr_, mirrValue_,
+            modifiedInternalRate(rows, sheet_.ratePercent, sheet_.reinvestOrRate()));
+  const CashFlowPayback pb = discountedPayback(rows, sheet_.ratePercent);
+  paybackValue_.reset();
+  if (pb.period) paybackValue_ = static_cast<double>(*pb.period);
+  payback_->setText(pb.period          ? tr("period %1").arg(localeWhole(*pb.period))
+                    : pb.error.empty() ? tr("never")
+                                       : financeReason(pb.error));
+  showRates(internalRates(rows));
+}
+
+void CashFlowsWindow::showDatedResults() {
+  // A row without a date is the answer to every result.
+  std::string problem;
+  const std::vector<DatedCashFlow> rows = datedCashFlowRows(sheet_, problem);
+  const CashFlowValue none{std::nullopt, problem};
+  showValue(*npv_, npvValue_,
+            problem.empty() ? datedNetPresentValue(rows, sheet_.ratePercent) : none);
+  showValue(*nfv_, nfvValue_, CashFlowValue{});
+  nfv_->setText(tr("none for dated flows"));
+  showValue(*mirr_, mirrValue_, datedModifiedInternalRate());
+  // A date is no number to send to X.
+  paybackValue_.reset();
+  const DatedPayback pb = problem.empty() ? datedDiscountedPayback(rows, sheet_.ratePercent)
+                                          : DatedPayback{std::nullopt, problem};
+  if (pb.date) paybackDate_ = QString::fromStdString(formatIsoDate(*pb.date));
+  payback_->setText(pb.date            ? paybackDate_
+                    : pb.error.empty() ? tr("never")
+                                       : financeReason(pb.error));
+  showRates(problem.empty() ? datedInternalRates(rows) : InternalRates{{}, problem});
 }
 
 std::optional<double> CashFlowsWindow::result(const QString& name) const {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The cash-flow worksheet beside the calculator: a table of flows (amount
-// and count) typed, pasted or read from CSV, the rates, and NPV, NFV, the
-// IRRs, MIRR and discounted payback, each to X; a chart, CSV and print.
+// and count, or amount and date when dated) typed, pasted or read from
+// CSV, the rates, and NPV, NFV, the IRRs, MIRR and discounted payback (XNPV,
+// the XIRRs and the payback date when dated), each to X; a chart, CSV and
+// print.
 #pragma once
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include "ui/qt/platform/file_dialogs.h"
 #include "ui/sheets/cash_flows_sheet.h"
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -36,6 +39,8 @@ class CashFlowsWindow final : public QWidget {
   CashFlowsWindow(CalculatorDocument& doc, CashFlowSheet& sheet, QWidget* parent);
 
   QTableWidget& table() { return *table_; }
+  // The switch between rows counted by periods and rows on dates.
+  QCheckBox& datedSwitch() { return *dated_; }
   QLabel& note() { return *note_; }
   // The table and rates again from the sheet.
   void reload();
@@ -43,6 +48,9 @@ class CashFlowsWindow final : public QWidget {
   bool takeRows(const QString& csvText, const QString& from);
   void importCsv();
   void exportCsv();
+  // The rows as CSV in the file at `path` (dated rows as YYYY-MM-DD,AMOUNT),
+  // or the user told why not.
+  bool exportCsvTo(const QString& path);
   void printSheet();
   // The rows, the rate and the results on `printer`, as set up; false when
   // the printer failed.
@@ -62,6 +70,15 @@ class CashFlowsWindow final : public QWidget {
   void readRates();
   void changed();
   void showResults();
+  // A result's value (kept in `keep` for To X) or why there is none.
+  void showValue(QLabel& label, std::optional<double>& keep, const CashFlowValue& v);
+  // Every internal rate to choose from, then the To X buttons and the chart.
+  void showRates(const InternalRates& irr);
+  // The dated worksheet's results: XNPV, the XIRRs and the payback date.
+  void showDatedResults();
+  void setDated(bool dated);
+  // The rate's and the results' captions for the undated or dated sheet.
+  void showCaptions();
   void fillRow(int row);
   // `text` in a word-wrapped note, the window laid out again at once so
   // that the note grows to show every line.
@@ -69,15 +86,18 @@ class CashFlowsWindow final : public QWidget {
 
   CalculatorDocument& doc_;
   CashFlowSheet& sheet_;
+  QCheckBox* dated_;
   QTableWidget* table_;
   QLabel* note_;
   QLineEdit* rate_;
   QLineEdit* reinvest_;
   QLabel* rateNote_;
+  QLabel *rateCaption_, *npvCaption_, *irrCaption_;
   FlowChart* chart_;
   QLabel *npv_, *nfv_, *mirr_, *payback_, *irrNote_;
   QComboBox* irr_;
   std::optional<double> npvValue_, nfvValue_, mirrValue_, paybackValue_;
+  QString paybackDate_;            // the dated payback, as printed; empty for none
   std::vector<double> irrValues_;  // every internal rate, the window's choice among them
   // Each result's To X button, by the result's name.
   std::vector<std::pair<QString, QPushButton*>> toX_;

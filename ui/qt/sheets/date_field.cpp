@@ -68,6 +68,14 @@ DateField::DateField(const QString& name, const QString& objectName, QWidget* pa
   read();
 }
 
+void DateField::hideNote() {
+  noteHidden_ = true;
+  note_->hide();
+  layout()->setSpacing(0);
+  edit_->setToolTip(note_->text());
+  setFocusProxy(edit_);
+}
+
 void DateField::setDate(const Date& d) { edit_->setText(QString::fromStdString(formatIsoDate(d))); }
 
 void DateField::read() {
@@ -90,6 +98,7 @@ void DateField::showNote(const QString& why) {
   }
   keepNoteWhole(*note_);
   edit_->setAccessibleDescription(note_->text());
+  if (noteHidden_) edit_->setToolTip(note_->text());
 }
 
 void DateField::pickFromCalendar() {

@@ -39,6 +39,9 @@ class DateField final : public QWidget {
   // Says why a date that reads well is refused (settlement after
   // maturity); "" shows the day of the week again.
   void say(const QString& why);
+  // Without the note under the field, for a table's cell: the note is then
+  // only the field's tooltip and what a screen reader says of it.
+  void hideNote();
 
  private:
   void read();
@@ -49,6 +52,7 @@ class DateField final : public QWidget {
   QLabel* note_;
   std::optional<Date> date_;
   std::function<void()> changed_;
+  bool noteHidden_ = false;
 };
 
 }  // namespace zelk

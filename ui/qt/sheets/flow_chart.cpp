@@ -16,6 +16,8 @@ namespace {
 // The narrowest bar step, in pixels, before periods are grouped.
 constexpr double kLeastStep = 3;
 constexpr double kMargin = 8;
+// A dated bar's width, in pixels, whatever the days between the dates.
+constexpr double kDatedBar = 6;
 
 }  // namespace
 
@@ -34,6 +36,21 @@ CashFlowBars FlowChart::bars() const {
   return cashFlowBars(sheet_.rows, sheet_.ratePercent, std::max(1L, fit));
 }
 
+DatedCashFlowBars FlowChart::datedBars() const {
+  std::string why;
+  const std::vector<DatedCashFlow> rows = datedCashFlowRows(sheet_, why);
+  return datedCashFlowBars(rows, sheet_.ratePercent);
+}
+
+double FlowChart::dayX(int64_t days, int64_t first, int64_t last) const {
+  // Half a bar's width kept free at each end, so the first and last bars
+  // show whole.
+  const QRectF area = plotArea().adjusted(kDatedBar, 0, -kDatedBar, 0);
+  if (last == first) return area.center().x();
+  return area.left() +
+         area.width() * static_cast<double>(days - first) / static_cast<double>(last - first);
+}
+
 QString FlowChart::groupNote() const { return noteFor(bars()); }
 
 QString FlowChart::noteFor(const CashFlowBars& b) {
@@ -45,6 +62,10 @@ void FlowChart::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
   if (sheet_.rows.empty()) return;
+  if (sheet_.dated) {
+    paintDated(p);
+    return;
+  }
   const CashFlowBars b = bars();
   double top = 0, bottom = 0;
   for (double v : b.amounts) top = std::max(top, v), bottom = std::min(bottom, v);
@@ -78,6 +99,49 @@ void FlowChart::paintEvent(QPaintEvent*) {
   for (std::size_t k = 0; k < b.sums.size(); ++k) {
     const QPointF at(area.left() + step * (static_cast<double>(k) + 0.5), y(b.sums[k]));
     k == 0 ? line.moveTo(at) : line.lineTo(at);
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0x15, 0x65, 0xc0), 2));
+  p.drawPath(line);
+}
+
+void FlowChart::paintDated(QPainter& p) {
+  const DatedCashFlowBars b = datedBars();
+  if (b.days.empty()) return;
+  double top = 0, bottom = 0;
+  for (double v : b.amounts) top = std::max(top, v), bottom = std::min(bottom, v);
+  for (double s : b.sums) {
+    if (std::isfinite(s)) top = std::max(top, s), bottom = std::min(bottom, s);
+  }
+  if (top == bottom) top = 1;
+  const QRectF area = plotArea();
+  auto y = [&](double v) { return area.bottom() - (v - bottom) / (top - bottom) * area.height(); };
+  const int64_t first = b.days.front(), last = b.days.back();
+  p.setPen(Qt::gray);
+  p.drawLine(QPointF(area.left(), y(0)), QPointF(area.right(), y(0)));
+  p.setPen(Qt::NoPen);
+  for (std::size_t k = 0; k < b.days.size(); ++k) {
+    const double x = dayX(b.days[k], first, last);
+    const double v = b.amounts[k];
+    p.setBrush(v >= 0 ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28));
+    p.drawRect(QRectF(QPointF(x - kDatedBar / 2, y(std::max(v, 0.0))),
+                      QPointF(x + kDatedBar / 2, y(std::min(v, 0.0)))));
+  }
+  // The axis's ends, in days from the first row's date, at its right end.
+  const QString note = tr("days %1 to %2")
+                           .arg(localeWhole(static_cast<long long>(first)),
+                                localeWhole(static_cast<long long>(last)));
+  const QRectF box = p.fontMetrics().boundingRect(note).adjusted(-3, -1, 3, 1);
+  const QRectF at(area.right() - box.width(), area.top(), box.width(), box.height());
+  p.fillRect(at, Qt::white);
+  p.setPen(Qt::black);
+  p.drawText(at, Qt::AlignCenter, note);
+  if (b.sums.empty()) return;
+  QPainterPath line;
+  for (std::size_t k = 0; k < b.sums.size(); ++k) {
+    const QPointF point(dayX(b.days[k], first, last), y(b.sums[k]));
+    k == 0 ? line.moveTo(point) : line.lineTo(point);
   }
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Qt::NoBrush);

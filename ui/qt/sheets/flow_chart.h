@@ -2,7 +2,8 @@
 // The cash-flow worksheet's chart: a bar for each period (its flow,
 // received up, paid down), or for each group of periods when they do not
 // fit, and the running discounted sum at each bar's end as a line, drawn
-// with QPainter.
+// with QPainter. On a dated worksheet the bars stand at their dates, on a
+// time axis in days from the first row's date.
 #pragma once
 
 #include <QCoreApplication>
@@ -23,12 +24,18 @@ class FlowChart final : public QWidget {
   CashFlowBars bars() const;
   // The note over the bars when each sums several periods, else "".
   QString groupNote() const;
+  // The dated worksheet's bars; none while a row has no date.
+  DatedCashFlowBars datedBars() const;
+  // Where the bar `days` days after the first row's date stands, in pixels
+  // from the chart's left edge, for bars spanning `first` to `last` days.
+  double dayX(int64_t days, int64_t first, int64_t last) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
   QRectF plotArea() const;
+  void paintDated(QPainter& p);
   static QString noteFor(const CashFlowBars& b);
 
   const CashFlowSheet& sheet_;
