@@ -67,6 +67,10 @@ LoadResult bad(std::string reason) { return {LoadStatus::Bad, std::move(reason),
 // The dated worksheet's fields in "flows": whether it is dated and a date
 // (or null) for each row.
 std::string flowDatesJson(const CashFlowSheet& flows) {
+  // An undated sheet that never had a date is written as before version 3.
+  bool anyDate = false;
+  for (size_t k = 0; k < flows.rows.size(); ++k) anyDate = anyDate || flows.dateOf(k).has_value();
+  if (!flows.dated && !anyDate) return "";
   std::string s =
       std::string(", \"dated\": ") + (flows.dated ? "true" : "false") + ", \"dates\": [";
   for (size_t k = 0; k < flows.rows.size(); ++k) {

@@ -260,10 +260,8 @@ TEST_F(StateFileTest, SecondVersionFileLoadsUndated) {
   std::string text = serializeState(calc, "", flows);
   const std::string version = "\"version\": " + std::to_string(kStateFormatVersion);
   text.replace(text.find(version), version.size(), "\"version\": 2");
-  const size_t dated = text.find(", \"dated\"");
-  ASSERT_NE(dated, std::string::npos);
-  text.erase(dated, text.find(']', dated) + 1 - dated);
-  ASSERT_EQ(text.find("dates"), std::string::npos) << text;
+  // An undated sheet that never had a date is written as version 2 wrote it.
+  ASSERT_EQ(text.find("dated"), std::string::npos) << text;
   Calculator back;
   const LoadResult r = parseState(text, back);
   ASSERT_EQ(r.status, LoadStatus::Loaded) << r.reason;
