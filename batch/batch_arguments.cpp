@@ -2,6 +2,7 @@
 // Spreading `--option=value` arguments.
 #include "batch/batch_arguments.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -47,6 +48,13 @@ SpreadArguments spreadJoinedValues(int argc, char** argv) {
   for (std::string& w : spread.words) spread.argv.push_back(w.data());
   spread.argv.push_back(nullptr);
   return spread;
+}
+
+bool hasOption(int argc, char** argv, const char* option) {
+  for (int a = 1; a < argc && std::strcmp(argv[a], "--") != 0; ++a) {
+    if (std::strcmp(argv[a], option) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace zelk

@@ -21,4 +21,7 @@ struct SpreadArguments {
 
 SpreadArguments spreadJoinedValues(int argc, char** argv);
 
+// True when `option` stands among the options, those before a "--".
+bool hasOption(int argc, char** argv, const char* option);
+
 }  // namespace zelk

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/batch_arguments.h"
 #include "engine/mathlib.h"
 #include "finance/bond.h"
 #include "ui/text/json_text.h"
@@ -167,12 +168,7 @@ const char* optionOf(BondField field) {
 
 }  // namespace
 
-bool wantsBond(int argc, char** argv) {
-  for (int a = 1; a < argc && std::strcmp(argv[a], "--") != 0; ++a) {
-    if (std::strcmp(argv[a], "--bond") == 0) return true;
-  }
-  return false;
-}
+bool wantsBond(int argc, char** argv) { return hasOption(argc, argv, "--bond"); }
 
 int bondMain(int argc, char** argv) {
   mathlib::maskFloatingPointExceptions();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "batch/batch_arguments.h"
 #include "engine/mathlib.h"
 #include "finance/cash_flow_file.h"
 #include "finance/cash_flows.h"
@@ -112,12 +113,7 @@ int runDated(const CashFlowOptions& options, const std::vector<DatedCashFlow>& r
 
 }  // namespace
 
-bool wantsCashFlows(int argc, char** argv) {
-  for (int a = 1; a < argc && std::strcmp(argv[a], "--") != 0; ++a) {
-    if (std::strcmp(argv[a], "--cash-flows") == 0) return true;
-  }
-  return false;
-}
+bool wantsCashFlows(int argc, char** argv) { return hasOption(argc, argv, "--cash-flows"); }
 
 bool parseCashFlowOptions(int argc, char** argv, CashFlowOptions& options, std::string& error) {
   bool haveFile = false;

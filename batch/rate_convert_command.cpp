@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/batch_arguments.h"
 #include "engine/mathlib.h"
 #include "finance/rate_conversion.h"
 #include "ui/text/json_text.h"
@@ -106,12 +107,7 @@ bool parseOptions(int argc, char** argv, RateConvertOptions& options, std::strin
 
 }  // namespace
 
-bool wantsRateConvert(int argc, char** argv) {
-  for (int a = 1; a < argc && std::strcmp(argv[a], "--") != 0; ++a) {
-    if (std::strcmp(argv[a], "--rate-convert") == 0) return true;
-  }
-  return false;
-}
+bool wantsRateConvert(int argc, char** argv) { return hasOption(argc, argv, "--rate-convert"); }
 
 int rateConvertMain(int argc, char** argv) {
   mathlib::maskFloatingPointExceptions();

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ui/qt/platform/locale_number.h"
 
@@ -67,81 +68,59 @@ void FlowChart::paintEvent(QPaintEvent*) {
     return;
   }
   const CashFlowBars b = bars();
+  const QRectF area = plotArea();
+  const double step = area.width() / static_cast<double>(b.amounts.size());
+  paintBars(p, area, b.amounts, b.sums, noteFor(b), step * 0.7,
+            [&](std::size_t k) { return area.left() + step * (static_cast<double>(k) + 0.5); });
+}
+
+void FlowChart::paintDated(QPainter& p) {
+  const DatedCashFlowBars b = datedBars();
+  if (b.days.empty()) return;
+  const int64_t first = b.days.front(), last = b.days.back();
+  // The axis's ends, in days from the first row's date, at its right end.
+  const QString note = tr("days %1 to %2")
+                           .arg(localeWhole(static_cast<long long>(first)),
+                                localeWhole(static_cast<long long>(last)));
+  paintBars(p, plotArea(), b.amounts, b.sums, note, kDatedBar,
+            [&](std::size_t k) { return dayX(b.days[k], first, last); });
+}
+
+// The zero line, a bar for each amount centred at centreX(k), the note (if
+// any) at the top right on white so that the bars under it do not hide it,
+// and the running sums as a line through the same centres.
+void FlowChart::paintBars(QPainter& p, const QRectF& area, const std::vector<double>& amounts,
+                          const std::vector<double>& sums, const QString& note, double barWidth,
+                          const std::function<double(std::size_t)>& centreX) {
   double top = 0, bottom = 0;
-  for (double v : b.amounts) top = std::max(top, v), bottom = std::min(bottom, v);
-  for (double s : b.sums) {
+  for (double v : amounts) top = std::max(top, v), bottom = std::min(bottom, v);
+  for (double s : sums) {
     if (std::isfinite(s)) top = std::max(top, s), bottom = std::min(bottom, s);
   }
   if (top == bottom) top = 1;
-  const QRectF area = plotArea();
   auto y = [&](double v) { return area.bottom() - (v - bottom) / (top - bottom) * area.height(); };
-  const double step = area.width() / static_cast<double>(b.amounts.size());
   p.setPen(Qt::gray);
   p.drawLine(QPointF(area.left(), y(0)), QPointF(area.right(), y(0)));
   p.setPen(Qt::NoPen);
-  for (std::size_t k = 0; k < b.amounts.size(); ++k) {
-    const double x = area.left() + step * static_cast<double>(k);
-    const double v = b.amounts[k];
+  for (std::size_t k = 0; k < amounts.size(); ++k) {
+    const double x = centreX(k);
+    const double v = amounts[k];
     p.setBrush(v >= 0 ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28));
-    p.drawRect(QRectF(QPointF(x + step * 0.15, y(std::max(v, 0.0))),
-                      QPointF(x + step * 0.85, y(std::min(v, 0.0)))));
+    p.drawRect(QRectF(QPointF(x - barWidth / 2, y(std::max(v, 0.0))),
+                      QPointF(x + barWidth / 2, y(std::min(v, 0.0)))));
   }
-  if (const QString note = noteFor(b); !note.isEmpty()) {
-    // On white, so that the bars under it do not hide it.
+  if (!note.isEmpty()) {
     const QRectF box = p.fontMetrics().boundingRect(note).adjusted(-3, -1, 3, 1);
     const QRectF at(area.right() - box.width(), area.top(), box.width(), box.height());
     p.fillRect(at, Qt::white);
     p.setPen(Qt::black);
     p.drawText(at, Qt::AlignCenter, note);
   }
-  if (b.sums.empty()) return;
+  if (sums.empty()) return;
   QPainterPath line;
-  for (std::size_t k = 0; k < b.sums.size(); ++k) {
-    const QPointF at(area.left() + step * (static_cast<double>(k) + 0.5), y(b.sums[k]));
+  for (std::size_t k = 0; k < sums.size(); ++k) {
+    const QPointF at(centreX(k), y(sums[k]));
     k == 0 ? line.moveTo(at) : line.lineTo(at);
-  }
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0x15, 0x65, 0xc0), 2));
-  p.drawPath(line);
-}
-
-void FlowChart::paintDated(QPainter& p) {
-  const DatedCashFlowBars b = datedBars();
-  if (b.days.empty()) return;
-  double top = 0, bottom = 0;
-  for (double v : b.amounts) top = std::max(top, v), bottom = std::min(bottom, v);
-  for (double s : b.sums) {
-    if (std::isfinite(s)) top = std::max(top, s), bottom = std::min(bottom, s);
-  }
-  if (top == bottom) top = 1;
-  const QRectF area = plotArea();
-  auto y = [&](double v) { return area.bottom() - (v - bottom) / (top - bottom) * area.height(); };
-  const int64_t first = b.days.front(), last = b.days.back();
-  p.setPen(Qt::gray);
-  p.drawLine(QPointF(area.left(), y(0)), QPointF(area.right(), y(0)));
-  p.setPen(Qt::NoPen);
-  for (std::size_t k = 0; k < b.days.size(); ++k) {
-    const double x = dayX(b.days[k], first, last);
-    const double v = b.amounts[k];
-    p.setBrush(v >= 0 ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28));
-    p.drawRect(QRectF(QPointF(x - kDatedBar / 2, y(std::max(v, 0.0))),
-                      QPointF(x + kDatedBar / 2, y(std::min(v, 0.0)))));
-  }
-  // The axis's ends, in days from the first row's date, at its right end.
-  const QString note = tr("days %1 to %2")
-                           .arg(localeWhole(static_cast<long long>(first)),
-                                localeWhole(static_cast<long long>(last)));
-  const QRectF box = p.fontMetrics().boundingRect(note).adjusted(-3, -1, 3, 1);
-  const QRectF at(area.right() - box.width(), area.top(), box.width(), box.height());
-  p.fillRect(at, Qt::white);
-  p.setPen(Qt::black);
-  p.drawText(at, Qt::AlignCenter, note);
-  if (b.sums.empty()) return;
-  QPainterPath line;
-  for (std::size_t k = 0; k < b.sums.size(); ++k) {
-    const QPointF point(dayX(b.days[k], first, last), y(b.sums[k]));
-    k == 0 ? line.moveTo(point) : line.lineTo(point);
   }
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Qt::NoBrush);

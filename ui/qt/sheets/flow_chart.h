@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "ui/sheets/cash_flows_bars.h"
 #include "ui/sheets/cash_flows_sheet.h"
@@ -36,6 +38,9 @@ class FlowChart final : public QWidget {
  private:
   QRectF plotArea() const;
   void paintDated(QPainter& p);
+  static void paintBars(QPainter& p, const QRectF& area, const std::vector<double>& amounts,
+                        const std::vector<double>& sums, const QString& note, double barWidth,
+                        const std::function<double(std::size_t)>& centreX);
   static QString noteFor(const CashFlowBars& b);
 
   const CashFlowSheet& sheet_;
