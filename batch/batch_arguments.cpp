@@ -2,6 +2,7 @@
 // Spreading `--option=value` arguments.
 #include "batch/batch_arguments.h"
 
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -48,6 +49,15 @@ SpreadArguments spreadJoinedValues(int argc, char** argv) {
   for (std::string& w : spread.words) spread.argv.push_back(w.data());
   spread.argv.push_back(nullptr);
   return spread;
+}
+
+std::optional<double> readOptionNumber(const char* text) {
+  std::string_view view(text);
+  if (view.size() > 1 && view[0] == '+') view.remove_prefix(1);
+  double value = 0;
+  const auto read = std::from_chars(view.data(), view.data() + view.size(), value);
+  if (read.ec != std::errc() || read.ptr != view.data() + view.size()) return std::nullopt;
+  return value;
 }
 
 bool hasOption(int argc, char** argv, const char* option) {

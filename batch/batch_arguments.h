@@ -3,6 +3,7 @@
 // spread into `--option value`.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct SpreadArguments {
 };
 
 SpreadArguments spreadJoinedValues(int argc, char** argv);
+
+// An option's number in C-locale notation, with an optional '+'; nothing
+// unless the whole text is the number.
+std::optional<double> readOptionNumber(const char* text);
 
 // True when `option` stands among the options, those before a "--".
 bool hasOption(int argc, char** argv, const char* option);

@@ -27,16 +27,6 @@ struct BondOptions {
   bool json = false;
 };
 
-// A number in C-locale notation, with an optional '+'.
-std::optional<double> readNumber(const char* text) {
-  std::string_view view(text);
-  if (view.size() > 1 && view[0] == '+') view.remove_prefix(1);
-  double value = 0;
-  const auto read = std::from_chars(view.data(), view.data() + view.size(), value);
-  if (read.ec != std::errc() || read.ptr != view.data() + view.size()) return std::nullopt;
-  return value;
-}
-
 // A whole number, for the coupons a year and the basis.
 std::optional<int> readWhole(const char* text) {
   std::string_view view(text);
@@ -122,7 +112,7 @@ bool parseOptions(int argc, char** argv, BondOptions& options, std::string& erro
       (arg == "--frequency" ? options.terms.frequency : options.terms.basis) = *number;
       continue;
     }
-    const std::optional<double> number = readNumber(value);
+    const std::optional<double> number = readOptionNumber(value);
     if (!number) {
       error = arg + " needs a number, not \"" + value + "\"";
       return false;

@@ -21,12 +21,8 @@ namespace {
 
 // A rate option's value: a number in C-locale notation above -100.
 std::optional<double> readRate(const char* text) {
-  std::string_view view(text);
-  if (view.size() > 1 && view[0] == '+') view.remove_prefix(1);
-  double rate = 0;
-  const auto read = std::from_chars(view.data(), view.data() + view.size(), rate);
-  if (read.ec != std::errc() || read.ptr != view.data() + view.size()) return std::nullopt;
-  if (!cashFlowRateProblem(rate).empty()) return std::nullopt;
+  const std::optional<double> rate = readOptionNumber(text);
+  if (!rate || !cashFlowRateProblem(*rate).empty()) return std::nullopt;
   return rate;
 }
 

@@ -3,12 +3,10 @@
 // or one JSON object.
 #include "batch/rate_convert_command.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "batch/batch_arguments.h"
 #include "engine/mathlib.h"
@@ -26,16 +24,6 @@ struct RateConvertOptions {
   std::optional<double> payments;
   bool json = false;
 };
-
-// A number in C-locale notation, with an optional '+'.
-std::optional<double> readNumber(const char* text) {
-  std::string_view view(text);
-  if (view.size() > 1 && view[0] == '+') view.remove_prefix(1);
-  double value = 0;
-  const auto read = std::from_chars(view.data(), view.data() + view.size(), value);
-  if (read.ec != std::errc() || read.ptr != view.data() + view.size()) return std::nullopt;
-  return value;
-}
 
 std::optional<RateKind> kindOf(const std::string& arg) {
   if (arg == "--nominal") return RateKind::Nominal;
@@ -62,7 +50,7 @@ bool parseOptions(int argc, char** argv, RateConvertOptions& options, std::strin
       error = arg + " needs a value";
       return false;
     }
-    const std::optional<double> value = readNumber(argv[++a]);
+    const std::optional<double> value = readOptionNumber(argv[++a]);
     if (!value) {
       error = arg + " needs a number, not \"" + argv[a] + "\"";
       return false;
