@@ -44,10 +44,6 @@ class BondsWindowTest : public QObject, KeptStateFixture {
     }
     return on;
   }
-  static void shoot(QWidget* window, const char* file) {
-    const QString dir = qEnvironmentVariable("ZELK_SHEET_SHOTS");
-    if (!dir.isEmpty()) window->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(file));
-  }
 
  private slots:
   void init() {

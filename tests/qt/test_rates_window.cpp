@@ -55,12 +55,6 @@ class RatesWindowTest : public QObject, WindowFixture {
     r.compoundings().edit().setText(QLatin1String(m));
     r.payments().edit().setText(QLatin1String(p));
   }
-  // With ZELK_SHEET_SHOTS set to a folder, the window is saved there as a
-  // picture for the documentation.
-  static void shoot(QWidget* window, const char* file) {
-    const QString dir = qEnvironmentVariable("ZELK_SHEET_SHOTS");
-    if (!dir.isEmpty()) window->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(file));
-  }
 
  private slots:
   void init() {

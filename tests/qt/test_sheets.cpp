@@ -55,12 +55,6 @@ class SheetsTest : public QObject, KeptStateFixture {
     a->trigger();
     return w->findChild<W*>(QString::fromLatin1(name));
   }
-  // With ZELK_SHEET_SHOTS set to a folder, the windows as the tests leave
-  // them are saved there as pictures for the documentation.
-  static void shoot(QWidget* window, const char* file) {
-    const QString dir = qEnvironmentVariable("ZELK_SHEET_SHOTS");
-    if (!dir.isEmpty()) window->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(file));
-  }
   zelk::CashFlowsWindow* flows() {
     return openSheet<zelk::CashFlowsWindow>("cashFlowsAction", "cashFlowsWindow");
   }

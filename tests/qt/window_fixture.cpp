@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QWidget>
 #include <QtTest>
 
 #include "engine/calculator.h"
@@ -88,4 +89,9 @@ QList<QMessageBox*> WindowFixture::messages() {
 QString WindowFixture::lastMessage() {
   const QList<QMessageBox*> shown = messages();
   return shown.isEmpty() ? QString() : shown.first()->text();
+}
+
+void WindowFixture::shoot(QWidget* window, const char* file) {
+  const QString dir = qEnvironmentVariable("ZELK_SHEET_SHOTS");
+  if (!dir.isEmpty()) window->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(file));
 }

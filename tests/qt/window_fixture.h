@@ -2,7 +2,8 @@
 // What the window tests share: the main window as zelk opens it, over
 // settings and state folders of the test program's own, with the usual
 // ways in (the picture widget, the calculator, typing, the tape, the menu
-// items by name, the messages shown to the user).
+// items by name, the messages shown to the user, pictures for the
+// documentation).
 #pragma once
 
 #include <QList>
@@ -14,6 +15,7 @@
 
 class QAction;
 class QMessageBox;
+class QWidget;
 
 namespace zelk {
 class CalcWidget;
@@ -58,6 +60,10 @@ class WindowFixture {
   // The messages zelk shows the user, open now, and the text of the first.
   static QList<QMessageBox*> messages();
   static QString lastMessage();
+
+  // With ZELK_SHEET_SHOTS set to a folder, `window` as the test leaves it is
+  // saved there as `file`, a picture for the documentation.
+  static void shoot(QWidget* window, const char* file);
 
   std::unique_ptr<zelk::MainWindow> w;
 
