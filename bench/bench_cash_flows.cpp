@@ -6,28 +6,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/bench_sequence.h"
 #include "finance/cash_flows.h"
 
 namespace {
 
 using namespace zelk;
 
-// A fixed pseudo-random sequence, the same with every standard library.
-class Sequence {
- public:
-  std::uint32_t next() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<std::uint32_t>(state_ >> 33);
-  }
-
- private:
-  std::uint64_t state_ = 20261216;
-};
-
 // A large outlay, then rows of receipts and payments of mixed signs, or
 // receipts only (a single change of sign).
 std::vector<CashFlowRow> bigFlows(bool mixedSigns) {
-  Sequence random;
+  bench::Sequence random(20261216);
   std::vector<CashFlowRow> rows{{-4e8, 1}};
   for (std::size_t j = 1; j < kMaxCashFlowRows; ++j) {
     const double amount = static_cast<double>(random.next() % 3000);

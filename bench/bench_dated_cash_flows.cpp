@@ -7,29 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_sequence.h"
 #include "finance/dated_cash_flows.h"
 
 namespace {
 
 using namespace zelk;
 
-// A fixed pseudo-random sequence, the same with every standard library.
-class Sequence {
- public:
-  std::uint32_t next() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<std::uint32_t>(state_ >> 33);
-  }
-
- private:
-  std::uint64_t state_ = 20261218;
-};
-
 // A large outlay on the first date, then rows on dates in any order over
 // thirty years: receipts only (one change of sign), or receipts and
 // payments mixed.
 std::vector<DatedCashFlow> bigDatedFlows(bool mixedSigns) {
-  Sequence random;
+  bench::Sequence random(20261218);
   const Date start{2000, 1, 1};
   std::vector<DatedCashFlow> rows{{start, -4e6}};
   std::string why;
