@@ -27,6 +27,8 @@ bool dateProblem(const Date& date, const char* what, BondField field, BondResult
 
 bool fits(double v) { return std::isfinite(v); }
 
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 }  // namespace
 
 BondResult bondTermsProblem(const BondTerms& terms) {
@@ -67,28 +69,39 @@ BondFlows bondFlows(const BondTerms& terms) {
                    period.remaining,
                    days.toNext / days.period,
                    coupon * days.sincePrevious / days.period,
-                   terms.frequency};
+                   terms.frequency,
+                   coupon > 0 ? std::log(coupon) : -kInfinity,
+                   terms.redemption > 0 ? std::log(terms.redemption) : -kInfinity};
 }
 
 Discounted discountFlows(const BondFlows& flows, double u) {
-  // e^(-u t) for t = firstTime, firstTime + 1, ...: one exp, then a
-  // multiplication a period.
-  const double perPeriod = std::exp(-u);
-  double factor = std::exp(-u * flows.firstTime);
-  double time = flows.firstTime;
-  double coupons = 0;
-  double weighted = 0;
-  for (long k = 1; k <= flows.count; ++k) {
-    coupons += factor;
+  // Each payment is worth e^(ln flow - u t). Taken as it stands, e^(-u t)
+  // of a long bond at a high (or a negative) yield leaves the doubles'
+  // range, or sinks into the subnormals where it keeps a few bits, while
+  // the price itself is an ordinary number. So every term is taken
+  // relative to the largest, e^top, and the sums walk away from it: from
+  // the first payment when the yield is at or above 0, from the last when
+  // it is below. Terms too small to count then fall to 0 harmlessly.
+  const double first = flows.firstTime;
+  const double last = first + static_cast<double>(flows.count - 1);
+  const double logCoupon = flows.logCoupon;
+  const double logRedemption = flows.logRedemption;
+  const bool forward = u >= 0;
+  const double start = forward ? first : last;
+  const double top = std::fmax(logCoupon - u * start, logRedemption - u * last);
+  const double perStep = std::exp(forward ? -u : u);
+  double factor = std::exp(logCoupon - u * start - top);  // a coupon's share of e^top
+  double time = start;
+  double sum = std::exp(logRedemption - u * last - top);
+  double weighted = last * sum;
+  for (long k = 0; k < flows.count; ++k) {
+    sum += factor;
     weighted += time * factor;
-    if (k < flows.count) {
-      factor *= perPeriod;
-      time += 1;
-    }
+    factor *= perStep;
+    time += forward ? 1 : -1;
   }
-  // `factor` and `time` are now the last payment's.
-  const double dirty = flows.coupon * coupons + flows.redemption * factor;
-  return Discounted{dirty, flows.coupon * weighted + flows.redemption * time * factor};
+  const double dirty = std::exp(top + std::log(sum));
+  return Discounted{dirty, dirty * (weighted / sum)};
 }
 
 BondResult bondFiguresAt(const BondFlows& flows, double yieldPercent, const double* cleanPrice) {
@@ -116,7 +129,8 @@ BondResult bondFiguresAt(const BondFlows& flows, double yieldPercent, const doub
   if (!fits(dirty) || !fits(periods)) {
     return refused("at this yield the price is too large for a double", BondField::Yield);
   }
-  if (!(dirty > 0)) {
+  // Below the smallest normal double a price keeps too few digits to show.
+  if (!(dirty >= std::numeric_limits<double>::min())) {
     return refused("at this yield the price is too small for a double", BondField::Yield);
   }
   BondFigures figures{};

@@ -17,6 +17,8 @@ struct BondFlows {
   double firstTime;   // DSC/E
   double accrued;     // 100 c/f A/E
   int frequency;      // f
+  double logCoupon;      // ln coupon, -infinity for none
+  double logRedemption;  // ln R, -infinity for none
 };
 
 // Only for terms bondTermsProblem accepts.

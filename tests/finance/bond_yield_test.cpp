@@ -108,5 +108,29 @@ TEST(BondYield, PricesAtTheEdgesOfTheYieldsRange) {
   }
 }
 
+TEST(BondYield, FarDiscountsKeepTheirDigits) {
+  // 462 annual periods at 400 %: each period's discount, 5^-461.9, lies
+  // among the subnormal doubles, which keep a bit or two, but with a
+  // redemption of 1e50 the price, about 1.4e-273, is an ordinary number.
+  // Actual/360, annual: 461 whole years and 334 days of 360 to the first
+  // coupon, 2025-03-30.
+  const BondTerms bond = terms({2024, 4, 30}, {2486, 3, 30}, 0, 1e50, 1, 2);
+  const double periods = 461 + 334.0 / 360;
+  const double expected = std::exp(std::log(1e50) - periods * std::log(5.0));
+  const BondResult result = bondAtYield(bond, 400);
+  ASSERT_TRUE(result.figures) << result.why;
+  EXPECT_NEAR(result.figures->price, expected, 1e-12 * expected);
+  EXPECT_NEAR(result.figures->duration, periods, 1e-9);
+  const BondResult back = bondAtPrice(bond, result.figures->price);
+  ASSERT_TRUE(back.figures) << back.why;
+  EXPECT_NEAR(back.figures->yieldPercent, 400, 1e-9);
+
+  // With a redemption of 1 the price itself is below every normal double
+  // and too imprecise to show: refused, not printed with a digit or two.
+  const BondResult tiny = bondAtYield(terms({2024, 4, 30}, {2486, 3, 30}, 0, 1, 1, 2), 400);
+  EXPECT_FALSE(tiny.figures);
+  EXPECT_EQ(tiny.field, BondField::Yield);
+}
+
 }  // namespace
 }  // namespace zelk::test
