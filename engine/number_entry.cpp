@@ -4,6 +4,7 @@
 #include "engine/number_entry.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -63,8 +64,45 @@ std::string fullNumberText(double value) {
   return s;
 }
 
+namespace {
+
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A typed number without an exponent, as almost every one is: at most 15
+// digits make a whole number below 2^53, exact in a double, as is 10^k for
+// k <= 15, so one division rounds it correctly, exactly as from_chars
+// would. Anything else (an exponent, more digits) is left to from_chars.
+bool readPlainNumber(const char* text, double& value) {
+  const char* p = text;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  uint64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // -1 until the point
+  for (; *p != '\0'; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      if (++count > 15) return false;
+      digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+      if (decimals >= 0) ++decimals;
+    } else if (*p == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  const double magnitude =
+      static_cast<double>(digits) / kExactPowersOfTen[decimals < 0 ? 0 : decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
 double readTypedNumber(const char* text) {
   while (*text == ' ') ++text;
+  if (double plain = 0; readPlainNumber(text, plain)) return plain;
   // from_chars reads as strtod does in the C locale, correctly rounded,
   // without its cost on every digit typed; it leaves the value alone
   // when the number is beyond a double's range, where strtod's infinity

@@ -74,34 +74,69 @@ BondFlows bondFlows(const BondTerms& terms) {
                    terms.redemption > 0 ? std::log(terms.redemption) : -kInfinity};
 }
 
-Discounted discountFlows(const BondFlows& flows, double u) {
-  // Each payment is worth e^(ln flow - u t). Taken as it stands, e^(-u t)
-  // of a long bond at a high (or a negative) yield leaves the doubles'
-  // range, or sinks into the subnormals where it keeps a few bits, while
-  // the price itself is an ordinary number. So every term is taken
-  // relative to the largest, e^top, and the sums walk away from it: from
-  // the first payment when the yield is at or above 0, from the last when
-  // it is below. Terms too small to count then fall to 0 harmlessly.
+namespace {
+
+// e^(-u t) for t = firstTime, firstTime + 1, ...: one exp, then a
+// multiplication a period. Only where every e^(-u t) is a normal double.
+Discounted discountDirectly(const BondFlows& flows, double u) {
+  const double perPeriod = std::exp(-u);
+  double factor = std::exp(-u * flows.firstTime);
+  double time = flows.firstTime;
+  double coupons = 0;
+  double weighted = 0;
+  for (long k = 1; k <= flows.count; ++k) {
+    coupons += factor;
+    weighted += time * factor;
+    if (k < flows.count) {
+      factor *= perPeriod;
+      time += 1;
+    }
+  }
+  // `factor` and `time` are now the last payment's.
+  const double dirty = flows.coupon * coupons + flows.redemption * factor;
+  return Discounted{dirty, flows.coupon * weighted + flows.redemption * time * factor};
+}
+
+// A long bond at a high (or a negative) yield takes e^(-u t) out of the
+// doubles' range, or into the subnormals where it keeps a bit or two,
+// while the price itself is an ordinary number. So every payment,
+// e^(ln flow - u t), is taken relative to the largest, e^top, and the sums
+// walk away from it: from the first payment when the yield is at or above
+// 0, from the last when it is below. Terms too small to count then fall to
+// 0 harmlessly. The logarithms cost a few units in the last place, so this
+// is only for what the direct sums cannot do.
+Discounted discountScaled(const BondFlows& flows, double u) {
   const double first = flows.firstTime;
   const double last = first + static_cast<double>(flows.count - 1);
-  const double logCoupon = flows.logCoupon;
-  const double logRedemption = flows.logRedemption;
   const bool forward = u >= 0;
   const double start = forward ? first : last;
-  const double top = std::fmax(logCoupon - u * start, logRedemption - u * last);
+  const double top =
+      std::fmax(flows.logCoupon - u * start, flows.logRedemption - u * last);
   const double perStep = std::exp(forward ? -u : u);
-  double factor = std::exp(logCoupon - u * start - top);  // a coupon's share of e^top
+  double factor = std::exp(flows.logCoupon - u * start - top);  // a coupon's share of e^top
   double time = start;
-  double sum = std::exp(logRedemption - u * last - top);
+  const double step = forward ? 1 : -1;
+  double sum = std::exp(flows.logRedemption - u * last - top);
   double weighted = last * sum;
   for (long k = 0; k < flows.count; ++k) {
     sum += factor;
     weighted += time * factor;
     factor *= perStep;
-    time += forward ? 1 : -1;
+    time += step;
   }
   const double dirty = std::exp(top + std::log(sum));
   return Discounted{dirty, dirty * (weighted / sum)};
+}
+
+}  // namespace
+
+Discounted discountFlows(const BondFlows& flows, double u) {
+  // e^-700 and e^700 are well inside the normal doubles.
+  const double last = flows.firstTime + static_cast<double>(flows.count - 1);
+  const double smallest = -u * (u >= 0 ? last : flows.firstTime);
+  const double largest = -u * (u >= 0 ? flows.firstTime : last);
+  if (smallest > -700 && largest < 700) return discountDirectly(flows, u);
+  return discountScaled(flows, u);
 }
 
 BondResult bondFiguresAt(const BondFlows& flows, double yieldPercent, const double* cleanPrice) {

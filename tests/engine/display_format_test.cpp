@@ -156,6 +156,12 @@ TEST(FixedNotation, WritesWhatPrintfWrites) {
     double any;
     std::memcpy(&any, &bits, sizeof any);
     values.push_back(k % 8 == 0 && std::isfinite(any) ? any : money);
+    // A hair either side of the cents, and exact binary ties such as
+    // 0.125 or 40.5625, where rounding to nearest-even decides.
+    values.push_back(std::nextafter(money, 1e300));
+    values.push_back(std::nextafter(money, -1e300));
+    values.push_back(static_cast<double>(static_cast<int64_t>(bits % 2000001u) - 1000000) /
+                     static_cast<double>(uint64_t{1} << (1 + bits % 12)));
   }
   for (const double x : values) {
     for (int decimals = 1; decimals <= 9; ++decimals) {

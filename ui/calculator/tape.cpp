@@ -114,10 +114,11 @@ void Tape::appendLine(std::string_view line) {
 
 void Tape::rewriteLastLine(std::string_view line) {
   const int oldLength = edit_.caretLineLength();
+  const int before = edit_.textLength();
   makeRoom(static_cast<int>(line.size()) - oldLength);
   // Dropping lines moved the caret to the end again; the last line is the same.
-  const int x = edit_.caretLineLength();
   const int n = edit_.textLength();
+  const int x = n == before ? oldLength : edit_.caretLineLength();
   replaceRange(n - x, n, line);
   if (static_cast<int>(line.size()) < x) putBackDropped();
 }

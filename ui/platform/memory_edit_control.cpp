@@ -3,6 +3,8 @@
 #include "ui/platform/memory_edit_control.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace zelk {
 
@@ -38,6 +40,26 @@ void MemoryEditControl::compact() {
   }
 }
 
+namespace {
+
+int breaksIn(const char* text, size_t size) {
+  int breaks = 0;
+  const char* end = text + size;
+  while (const void* found = std::memchr(text, '\n', static_cast<size_t>(end - text))) {
+    ++breaks;
+    text = static_cast<const char*>(found) + 1;
+  }
+  return breaks;
+}
+
+}  // namespace
+
+bool MemoryEditControl::insideBuffer(std::string_view text) const {
+  const auto at = reinterpret_cast<uintptr_t>(text.data());
+  const auto start = reinterpret_cast<uintptr_t>(buf_.data());
+  return at >= start && at < start + buf_.capacity();
+}
+
 void MemoryEditControl::replaceSel(std::string_view text) {
   const int removed = selEnd_ - selStart_;
   const int room = limit_ - (textLength() - removed);
@@ -46,12 +68,16 @@ void MemoryEditControl::replaceSel(std::string_view text) {
     text = text.substr(0, static_cast<size_t>(std::max(room, 0)));
 
   const char* d = data();
-  lineCount_ -= static_cast<int>(std::count(d + selStart_, d + selEnd_, '\n'));
-  lineCount_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  lineCount_ += breaksIn(text.data(), text.size()) -
+                breaksIn(d + selStart_, static_cast<size_t>(removed));
 
   if (selStart_ == 0 && text.empty()) {
     begin_ += static_cast<size_t>(removed);  // dropping from the front
     compact();
+  } else if (selEnd_ == textLength() && !insideBuffer(text)) {
+    // The tape's usual edit, its last line rewritten: no moving of what follows.
+    buf_.resize(begin_ + static_cast<size_t>(selStart_));
+    buf_.append(text);
   } else {
     buf_.replace(begin_ + static_cast<size_t>(selStart_), static_cast<size_t>(removed), text);
   }

@@ -39,6 +39,8 @@ class MemoryEditControl final : public EditControl {
  private:
   const char* data() const { return buf_.data() + begin_; }
   void compact();
+  // Whether `text` lies in the buffer, where an append could overlap it.
+  bool insideBuffer(std::string_view text) const;
 
   // The text is buf_ from begin_: dropping the oldest lines only moves
   // begin_, and the buffer is compacted once the dead part grows large.
