@@ -16,12 +16,19 @@ void HeadlessFrontEnd::attach(Calculator& calc) {
   installFrontEnd(calc, this);
   const char* s = calc.display.gLEDStr;
   tape_.start(std::string_view(s, strnlen(s, kDisplayWidth)));
-  shown_.assign(s, strnlen(s, kDisplayWidth));
+  show(std::string_view(s, strnlen(s, kDisplayWidth)));
 }
 
-void HeadlessFrontEnd::drawDisplayText(std::string_view text) { shown_.assign(text); }
+void HeadlessFrontEnd::show(std::string_view text) {
+  // Nearly always the display's 14 places again: written over in place,
+  // without the general replace of assign() on every key.
+  if (text.size() != shown_.size()) shown_.resize(text.size());
+  if (!text.empty()) std::memcpy(shown_.data(), text.data(), text.size());
+}
 
-void HeadlessFrontEnd::drawErrorText(std::string_view text) { shown_.assign(text); }
+void HeadlessFrontEnd::drawDisplayText(std::string_view text) { show(text); }
+
+void HeadlessFrontEnd::drawErrorText(std::string_view text) { show(text); }
 
 void HeadlessFrontEnd::appendTapeLine(std::string_view line) { tape_.appendLine(line); }
 

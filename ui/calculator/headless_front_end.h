@@ -36,6 +36,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   MemoryScrollBar& scrollBar() { return bar_; }
 
  private:
+  void show(std::string_view text);
+
   MemoryEditControl edit_;
   MemoryScrollBar bar_;
   Tape tape_;

@@ -97,10 +97,12 @@ void Tape::putBackDropped() {
 void Tape::appendLine(std::string_view line) {
   dropped_.clear();
   makeRoom(static_cast<int>(kCRLF.size() + line.size()));
-  int n = edit_.textLength();
-  replaceRange(n, n, kCRLF);
-  n += static_cast<int>(kCRLF.size());
-  if (!line.empty()) replaceRange(n, n, line);
+  // One edit for the break and the line: the control cuts what does not
+  // fit from the end either way.
+  newLine_.assign(kCRLF);
+  newLine_.append(line);
+  const int n = edit_.textLength();
+  replaceRange(n, n, newLine_);
 
   maxThumbPos_ = static_cast<int16_t>(std::min(edit_.lineCount(), 32767));
   bool redraw = false;

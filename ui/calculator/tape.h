@@ -81,6 +81,7 @@ class Tape {
   // last line was appended, oldest first.
   std::string dropped_;
   std::string removed_;  // the listener's copy of replaced text
+  std::string newLine_;  // a line break and the line, written as one edit
 };
 
 }  // namespace zelk
