@@ -110,8 +110,7 @@ Discounted discountScaled(const BondFlows& flows, double u) {
   const double last = first + static_cast<double>(flows.count - 1);
   const bool forward = u >= 0;
   const double start = forward ? first : last;
-  const double top =
-      std::fmax(flows.logCoupon - u * start, flows.logRedemption - u * last);
+  const double top = std::fmax(flows.logCoupon - u * start, flows.logRedemption - u * last);
   const double perStep = std::exp(forward ? -u : u);
   double factor = std::exp(flows.logCoupon - u * start - top);  // a coupon's share of e^top
   double time = start;

@@ -11,12 +11,12 @@ namespace zelk {
 // settlement: the k-th coupon (k = 1 .. count) is paid at k - 1 + firstTime,
 // the redemption with the last one.
 struct BondFlows {
-  double coupon;      // 100 c/f, each period
-  double redemption;  // R
-  long count;         // N
-  double firstTime;   // DSC/E
-  double accrued;     // 100 c/f A/E
-  int frequency;      // f
+  double coupon;         // 100 c/f, each period
+  double redemption;     // R
+  long count;            // N
+  double firstTime;      // DSC/E
+  double accrued;        // 100 c/f A/E
+  int frequency;         // f
   double logCoupon;      // ln coupon, -infinity for none
   double logRedemption;  // ln R, -infinity for none
 };

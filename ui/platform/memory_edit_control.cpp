@@ -68,8 +68,8 @@ void MemoryEditControl::replaceSel(std::string_view text) {
     text = text.substr(0, static_cast<size_t>(std::max(room, 0)));
 
   const char* d = data();
-  lineCount_ += breaksIn(text.data(), text.size()) -
-                breaksIn(d + selStart_, static_cast<size_t>(removed));
+  lineCount_ +=
+      breaksIn(text.data(), text.size()) - breaksIn(d + selStart_, static_cast<size_t>(removed));
 
   if (selStart_ == 0 && text.empty()) {
     begin_ += static_cast<size_t>(removed);  // dropping from the front
