@@ -43,6 +43,7 @@ void MemoryEditControl::compact() {
 namespace {
 
 int breaksIn(const char* text, size_t size) {
+  if (size == 0) return 0;  // an empty view may have no data at all
   int breaks = 0;
   const char* end = text + size;
   while (const void* found = std::memchr(text, '\n', static_cast<size_t>(end - text))) {
