@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "support/calc_fixture.h"
+#include "support/documented_bond.h"
 #include "support/row_names.h"
 #include "support/temp_folder.h"
 #include "ui/files/atomic_file.h"
@@ -311,15 +312,6 @@ TEST_F(StateFileTest, BadWorksheetIsRefusedAndChangesNothing) {
   EXPECT_EQ(r.status, LoadStatus::Bad);
   EXPECT_NE(r.reason.find("flows"), std::string::npos) << r.reason;
   EXPECT_EQ(back.regs.gStackRegs[0].gRegister, 9);
-}
-
-BondSheet documentedBond() {
-  BondSheet b;
-  b.settlement = Date{2008, 2, 15};
-  b.maturity = Date{2017, 11, 15};
-  b.couponPercent = 5.75;
-  b.given = 6.5;
-  return b;
 }
 
 TEST_F(StateFileTest, BondWorksheetRoundTrips) {

@@ -8,18 +8,10 @@
 
 #include <cmath>
 
+#include "support/documented_bond.h"
+
 namespace zelk::test {
 namespace {
-
-// The published PRICE example.
-BondSheet documented() {
-  BondSheet b;
-  b.settlement = Date{2008, 2, 15};
-  b.maturity = Date{2017, 11, 15};
-  b.couponPercent = 5.75;
-  b.given = 6.5;
-  return b;
-}
 
 TEST(BondSheet, EmptyFieldsAreNamed) {
   const struct {
@@ -40,7 +32,7 @@ TEST(BondSheet, EmptyFieldsAreNamed) {
        BondField::Price},
   };
   for (const auto& c : cases) {
-    BondSheet b = documented();
+    BondSheet b = documentedBond();
     c.clear(b);
     const BondResult r = bondSheetFigures(b);
     EXPECT_FALSE(r.figures.has_value()) << c.name;
@@ -50,7 +42,7 @@ TEST(BondSheet, EmptyFieldsAreNamed) {
 }
 
 TEST(BondSheet, YieldOrPriceIsTheInput) {
-  BondSheet b = documented();
+  BondSheet b = documentedBond();
   const BondResult atYield = bondSheetFigures(b);
   ASSERT_TRUE(atYield.figures.has_value()) << atYield.why;
   EXPECT_NEAR(atYield.figures->price, 94.63436162, 5e-9);
@@ -88,7 +80,7 @@ TEST(BondSheet, RefusalsNameTheirField) {
       {"basis 5", [](BondSheet& b) { b.basis = 5; }, BondField::Basis},
   };
   for (const auto& c : cases) {
-    BondSheet b = documented();
+    BondSheet b = documentedBond();
     c.change(b);
     const BondResult r = bondSheetFigures(b);
     EXPECT_FALSE(r.figures.has_value()) << c.name;
